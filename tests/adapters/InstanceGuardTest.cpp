@@ -296,16 +296,20 @@ public:
     }
     ~DisplayEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value.isNull()) qunsetenv(name);
-            else qputenv(name, value);
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
         }
     }
 
 private:
     void Set(const char* name, const char* value) {
         saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
-        if (*value) qputenv(name, value);
-        else qunsetenv(name);
+        if (*value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
     }
     std::vector<std::pair<const char*, QByteArray>> saved_;
 };
@@ -332,8 +336,8 @@ TEST(InstanceGuard, OnePlayerPerUserAndDisplay) {
     const struct {
         int a, b;
         bool same;
-    } pairs[] = {{0, 1, true}, {0, 2, true},  {0, 3, false}, {4, 5, true},
-                 {4, 6, false}, {0, 4, false}};
+    } pairs[] = {{0, 1, true}, {0, 2, true},  {0, 3, false},
+                 {4, 5, true}, {4, 6, false}, {0, 4, false}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(testing::Message() << p.a << " and " << p.b);
         EXPECT_EQ(paths[p.a] == paths[p.b], p.same);

@@ -54,8 +54,8 @@ TEST_F(ErrorDialogFixture, ShowsTheReportAndCopiesAllOfIt) {
     QStringList shown = dialog->memInfo->toPlainText().split('\n');
     // Under the report, after an empty line: where it is kept on disk.
     ASSERT_EQ(shown.size(), 8);
-    EXPECT_EQ(shown.takeLast(), "This report is also kept in " +
-                                    QDir(test::Home()).absolutePath() + "/last-error.txt");
+    EXPECT_EQ(shown.takeLast(), "This report is also kept in " + QDir(test::Home()).absolutePath() +
+                                    "/last-error.txt");
     EXPECT_EQ(shown.takeLast(), "");
     EXPECT_EQ(shown, dialog->Report().Lines());
     EXPECT_EQ(shown[4], "Contrast 20000 is out of range");

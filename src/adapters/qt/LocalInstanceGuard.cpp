@@ -147,9 +147,10 @@ void LocalInstanceGuard::ReadRequests(QLocalSocket* socket) {
         const QByteArray line = socket->readLine(maxRequestBytes + 1);
         if (!line.endsWith('\n')) {
             socket->abort();
-            return;
+            break;
         }
-        if (line == activateMessage) files << QString();
+        if (line == activateMessage)
+            files << QString();
         else if (line.startsWith(openPrefix) && line.size() > openPrefix.size() + 1)
             files << QString::fromUtf8(
                 QByteArray::fromPercentEncoding(line.mid(openPrefix.size()).chopped(1)));
