@@ -28,9 +28,13 @@ int main(int argc, char** argv) {
     ov::LinuxSystemInfo system;
     ov::DetectCpuCaps(system.Processor());
 
+    // A second start hands its file to the running player, as a desktop's "Open" expects.
+    const QStringList arguments = app.arguments().mid(1);
     ov::LocalInstanceGuard guard;
     guard.RaisePriority();
-    if (guard.BringRunningToFront(QStringLiteral("TForm1"), QStringLiteral("Form1"))) return 0;
+    if (guard.BringRunningToFront(QStringLiteral("TForm1"), QStringLiteral("Form1"),
+                                  ov::MainWindow::CommandLineFile(arguments)))
+        return 0;
 
     QApplication::setApplicationName(QStringLiteral("Orvane Player"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane Player"));
@@ -52,9 +56,9 @@ int main(int argc, char** argv) {
     platform.clipboard = &clipboard;
     platform.showErrorReport = &ov::TfrmError::Open;
     platform.showAboutBox = &ov::TForm2::ShowModal;
-    ov::MainWindow core(platform, app.arguments().mid(1));
+    platform.instanceGuard = &guard;
+    ov::MainWindow core(platform, arguments);
     form.SetCore(&core);
-    guard.OnActivateRequest = [&form] { form.BringToFront(); };
 
     core.FormCreate();
     form.show();

@@ -43,7 +43,7 @@ public:
     void StartWindowMove() override;
 
     // Brings the window to the front, as a later start asks.
-    void BringToFront();
+    void BringToFront() override;
 
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;

@@ -36,7 +36,10 @@ TfrmError::TfrmError(std::shared_ptr<ErrorReport> report, QWidget* parent)
     QPalette pal = memInfo->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     memInfo->setPalette(pal);
-    memInfo->setPlainText(report_->Text());
+    // Where the report is kept follows it, after an empty line; only the report is copied.
+    memInfo->setPlainText(report_->SavedNote().isEmpty()
+                              ? report_->Text()
+                              : report_->Text() + QStringLiteral("\n\n") + report_->SavedNote());
 
     bvlFooter = new QFrame(this);
     bvlFooter->setObjectName(QStringLiteral("bvlFooter"));

@@ -5,11 +5,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace ov {
@@ -33,6 +37,7 @@ constexpr char stayVar[] = "ORVANE_GUARD_TEST_STAY_MS";
 constexpr char expectVar[] = "ORVANE_GUARD_TEST_EXPECT";
 constexpr char roundsVar[] = "ORVANE_GUARD_TEST_ROUNDS";
 constexpr char syncVar[] = "ORVANE_GUARD_TEST_SYNC"; // read round 0's moment from stdin
+constexpr char fileVar[] = "ORVANE_GUARD_TEST_FILE"; // a later start's file argument
 constexpr int roundSpacingMs = 40;
 const QString windowClass = QStringLiteral("TForm1");
 
@@ -48,6 +53,10 @@ QByteArray Marker(int round, const char* what) {
 void Say(int round, const char* what) {
     std::fputs(Marker(round, what).constData(), stdout);
     std::fflush(stdout);
+}
+
+QByteArray FileMarker(int round, const QString& file) {
+    return "GUARD:" + QByteArray::number(round) + ":file:" + file.toUtf8() + "\n";
 }
 
 // Sleeps to just before the moment, then spins to it: sleeping alone wakes too unevenly for
@@ -80,19 +89,24 @@ TEST(InstanceGuardChild, DISABLED_Run) {
         if (std::getline(std::cin, line)) at = QByteArray::fromStdString(line).toLongLong();
     }
     const int expected = qEnvironmentVariableIntValue(expectVar);
+    const QString file = qEnvironmentVariable(fileVar);
     int activations = 0;
     QEventLoop loop;
     std::vector<std::unique_ptr<LocalInstanceGuard>> primaries;
     for (int round = 0; round < rounds; ++round) {
         if (at > 0) WaitUntil(at + round * roundSpacingMs);
         auto guard = std::make_unique<LocalInstanceGuard>();
-        if (guard->BringRunningToFront(windowClass, RoundCaption(caption, round))) {
+        if (guard->BringRunningToFront(windowClass, RoundCaption(caption, round), file)) {
             Say(round, "secondary");
             continue;
         }
         Say(round, "primary");
         // Requests that came while this process was busy with later rounds wait in the socket.
-        guard->OnActivateRequest = [&, round] {
+        guard->OnActivateRequest = [&, round](const QString& received) {
+            if (!received.isEmpty()) {
+                const QByteArray marker = FileMarker(round, received);
+                std::fwrite(marker.constData(), 1, marker.size(), stdout);
+            }
             Say(round, "activated");
             if (++activations == expected) loop.quit();
         };
@@ -118,6 +132,8 @@ protected:
         int expectedActivations = 0; // a primary quits once it has had this many
         int rounds = 1;
         bool synchronised = false;
+        QString file = {};             // the command-line file a later start hands over
+        QString workingDirectory = {}; // where that start runs
     };
 
     QProcess* Start(const Options& options) {
@@ -129,7 +145,10 @@ protected:
         env.insert(expectVar, QString::number(options.expectedActivations));
         env.insert(roundsVar, QString::number(options.rounds));
         env.insert(syncVar, options.synchronised ? "1" : "0");
+        env.insert(fileVar, options.file);
         process->setProcessEnvironment(env);
+        if (!options.workingDirectory.isEmpty())
+            process->setWorkingDirectory(options.workingDirectory);
         process->start(
             QCoreApplication::applicationFilePath(),
             {"--gtest_filter=InstanceGuardChild.DISABLED_Run", "--gtest_also_run_disabled_tests"});
@@ -180,6 +199,35 @@ TEST_F(InstanceGuardTest, SecondStartActivatesTheFirst) {
     // The first quits on its one activation, long before its stay is over.
     firstOutput = Finish(first, firstOutput);
     EXPECT_EQ(firstOutput.count(Marker(0, "activated")), 1) << firstOutput.toStdString();
+}
+
+TEST_F(InstanceGuardTest, SecondStartHandsOverItsFileAsAnAbsolutePath) {
+    // Started from another folder with a relative name, as a file manager or a shell does.
+    QTemporaryDir dir;
+    const QString names[] = {"clips 2/Ein Film über 100%.avi", "line\nbreak.mkv"};
+    for (const QString& name : names) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QProcess* first = Start({.stayMs = 10000, .expectedActivations = int(std::size(names)) + 1});
+    QByteArray firstOutput;
+    ASSERT_TRUE(WaitFor(first, firstOutput, Marker(0, "primary"))) << firstOutput.toStdString();
+
+    for (const QString& name : names) {
+        const QByteArray output = Finish(Start({.file = name, .workingDirectory = dir.path()}));
+        EXPECT_TRUE(output.contains(Marker(0, "secondary"))) << output.toStdString();
+    }
+    // Without a file it only asks to come to the front.
+    Finish(Start({}));
+
+    firstOutput = Finish(first, firstOutput);
+    for (const QString& name : names) {
+        const QString absolute = QDir(dir.path()).absoluteFilePath(name);
+        EXPECT_TRUE(firstOutput.contains(FileMarker(0, absolute))) << firstOutput.toStdString();
+    }
+    EXPECT_EQ(firstOutput.count("GUARD:0:file:"), qsizetype(std::size(names)));
+    EXPECT_EQ(firstOutput.count(Marker(0, "activated")), qsizetype(std::size(names)) + 1);
 }
 
 TEST_F(InstanceGuardTest, SimultaneousStartsGiveOnePrimary) {
@@ -236,6 +284,64 @@ TEST(InstanceGuard, NamesLiveInTheRuntimeFolder) {
     EXPECT_LT(server.toUtf8().size(), 108); // sun_path
     EXPECT_NE(server, LocalInstanceGuard::ServerPath("TForm1", "Form2"));
     EXPECT_NE(server, LocalInstanceGuard::LockPath("TForm1", "Form1"));
+}
+
+// Sets the variables that name the display for one scope; an empty value unsets one.
+class DisplayEnvironment {
+public:
+    DisplayEnvironment(const char* session, const char* display, const char* wayland) {
+        Set("XDG_SESSION_ID", session);
+        Set("DISPLAY", display);
+        Set("WAYLAND_DISPLAY", wayland);
+    }
+    ~DisplayEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    void Set(const char* name, const char* value) {
+        saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        if (*value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+TEST(InstanceGuard, OnePlayerPerUserAndDisplay) {
+    const struct {
+        const char* session;
+        const char* display;
+        const char* wayland;
+    } envs[] = {
+        {"3", ":0", ""},          // 0: the desktop's launcher
+        {"", ":0", ""},           // 1: a terminal without a session id
+        {"7", ":0.0", ""},        // 2: screen 0 of the same display
+        {"3", ":1", ""},          // 3: another X display
+        {"3", ":0", "wayland-0"}, // 4: a Wayland desktop
+        {"", ":1", "wayland-0"},  // 5: its XWayland display differs, its socket does not
+        {"3", ":0", "wayland-1"}, // 6: another Wayland desktop
+    };
+    QString paths[std::size(envs)];
+    for (size_t i = 0; i < std::size(envs); ++i) {
+        const DisplayEnvironment env(envs[i].session, envs[i].display, envs[i].wayland);
+        paths[i] = LocalInstanceGuard::ServerPath("TForm1", "Form1");
+    }
+    const struct {
+        int a, b;
+        bool same;
+    } pairs[] = {{0, 1, true}, {0, 2, true},  {0, 3, false},
+                 {4, 5, true}, {4, 6, false}, {0, 4, false}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(testing::Message() << p.a << " and " << p.b);
+        EXPECT_EQ(paths[p.a] == paths[p.b], p.same);
+    }
 }
 
 TEST(InstanceGuard, RaisePriorityNeverLowersIt) {

@@ -4,6 +4,11 @@
 #include "fakes/FakeSystemInfo.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -118,6 +123,57 @@ TEST_F(ErrorReportFlow, RepeatsOfAnOpenReportAreNotOpenedAgain) {
     // A report whose dialog is gone counts as closed too.
     shown.clear();
     EXPECT_TRUE(reporter.Report(Error("other")));
+}
+
+TEST_F(ErrorReportFlow, EachReportIsKeptInLastErrorTxt) {
+    const QString folder = QDir(test::Home()).absolutePath() + "/";
+    const QString path = folder + "last-error.txt";
+    const auto ReadBack = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const auto first = reporter.Report(Error("Kontrast außerhalb"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ReadBack(), first->Text() + "\n");
+    EXPECT_EQ(first->SavedNote(), "This report is also kept in " + path);
+
+    // The next report replaces it, by a rename: no half-written file or leftover beside it.
+    const auto second = reporter.Report(std::runtime_error("second"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(ReadBack(), second->Text() + "\n");
+    EXPECT_EQ(QDir(folder).entryList({"last-error*"}, QDir::Files), QStringList{"last-error.txt"});
+}
+
+TEST(ErrorReport, SayingWhyTheReportCouldNotBeKept) {
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    // A file where the folder should be: the system refuses, whoever the user is.
+    const QString note = SaveLastError(plain.fileName() + "/", "report");
+    EXPECT_TRUE(note.startsWith("This report could not be kept in " + plain.fileName() +
+                                "/last-error.txt: "))
+        << note.toStdString();
+    EXPECT_GT(note.size(), note.indexOf(": ") + 2) << "names the reason";
+}
+
+TEST(ErrorReport, TerminateLeavesThroughTheApplicationsExitWithAFailureCode) {
+    // The player's own reporter, as the main window makes it. Ending the process on the spot
+    // would end this test too; the application's exit returns from its event loop instead.
+    test::FakeSystemInfo system;
+    system.programVersion = ProgramVersion{1, 0, 0, 211};
+    ErrorReporter reporter(system, nullptr, {});
+    const auto report = reporter.Report(Error("boom"));
+    ASSERT_TRUE(report);
+    QTimer terminate;
+    terminate.setSingleShot(true);
+    QObject::connect(&terminate, &QTimer::timeout, [&report] { report->Terminate(); });
+    terminate.start(0);
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), kTerminateExitCode);
 }
 
 TEST(ErrorReport, NothingToCopyToWithoutAClipboard) {

@@ -2,6 +2,7 @@
 #include "ports/Dialogs.h"
 
 #include <QList>
+#include <functional>
 
 namespace ov::test {
 
@@ -16,6 +17,7 @@ public:
     MessageAnswer MessageBox(const QString& text, const QString& caption,
                              MessageButtons buttons) override {
         messages.append({text, caption, buttons});
+        if (onMessage) onMessage(text); // as if events ran while the box is up
         return answers.isEmpty() ? MessageAnswer::Ok : answers.takeFirst();
     }
     QStringList OpenFiles(const OpenFilesRequest& request) override {
@@ -28,6 +30,7 @@ public:
         return texts;
     }
 
+    std::function<void(const QString& text)> onMessage;
     QList<Message> messages;
     QList<MessageAnswer> answers;
     QList<OpenFilesRequest> openRequests;

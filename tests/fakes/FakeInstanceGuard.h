@@ -9,13 +9,14 @@ namespace ov::test {
 class FakeInstanceGuard : public InstanceGuard {
 public:
     void RaisePriority() override { calls << QStringLiteral("RaisePriority"); }
-    bool BringRunningToFront(const QString& windowClass, const QString& caption) override {
-        calls << QStringLiteral("BringRunningToFront(%1,%2)").arg(windowClass, caption);
+    bool BringRunningToFront(const QString& windowClass, const QString& caption,
+                             const QString& file) override {
+        calls << QStringLiteral("BringRunningToFront(%1,%2,%3)").arg(windowClass, caption, file);
         return anotherIsRunning;
     }
-    // Plays a later start asking this one to come to the front.
-    void Activate() {
-        if (OnActivateRequest) OnActivateRequest();
+    // Plays a later start asking this one to come to the front, with its file or none.
+    void Activate(const QString& file = {}) {
+        if (OnActivateRequest) OnActivateRequest(file);
     }
 
     bool anotherIsRunning = false;

@@ -20,6 +20,7 @@ public:
     bool IsMaximized() const override { return model.maximized; }
     Bounds CurrentBounds() const override { return model.bounds; }
     void StartWindowMove() override { calls << "StartWindowMove"; }
+    void BringToFront() override { calls << "BringToFront"; }
 
     MainWindowModel model;
     int renders = 0;

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -50,8 +51,12 @@ TEST_F(ErrorDialogFixture, ShowsTheReportAndCopiesAllOfIt) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "CRASH? :'(");
     EXPECT_EQ(dialog->size(), QSize(362, 315));
-    const QStringList shown = dialog->memInfo->toPlainText().split('\n');
-    ASSERT_EQ(shown.size(), 6);
+    QStringList shown = dialog->memInfo->toPlainText().split('\n');
+    // Under the report, after an empty line: where it is kept on disk.
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.takeLast(), "This report is also kept in " + QDir(test::Home()).absolutePath() +
+                                    "/last-error.txt");
+    EXPECT_EQ(shown.takeLast(), "");
     EXPECT_EQ(shown, dialog->Report().Lines());
     EXPECT_EQ(shown[4], "Contrast 20000 is out of range");
     EXPECT_EQ(shown[5], "ov::Error");

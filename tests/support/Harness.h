@@ -2,6 +2,7 @@
 #include "core/app/MainWindow.h"
 #include "core/system/cl_debugLog.h"
 #include "fakes/FakeDialogs.h"
+#include "fakes/FakeInstanceGuard.h"
 #include "fakes/FakeMainView.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -26,8 +27,9 @@ struct Harness {
         system.programVersion = ProgramVersion{1, 0, 0, 211};
         system.primaryScreen = {1024, 768, 24, 60};
         SetLogSink(&log);
-        window = std::make_unique<MainWindow>(
-            Platform{graph, video, system, dialogs, shell, view, mediaInfo}, std::move(args));
+        Platform platform{graph, video, system, dialogs, shell, view, mediaInfo};
+        platform.instanceGuard = &guard;
+        window = std::make_unique<MainWindow>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
     }
     ~Harness() {
@@ -46,6 +48,7 @@ struct Harness {
     FakeShell shell;
     FakeMainView view;
     FakeMediaInfoReader mediaInfo;
+    FakeInstanceGuard guard;
     std::unique_ptr<MainWindow> window;
 };
 

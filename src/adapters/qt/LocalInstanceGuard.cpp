@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 #include <cerrno>
 #include <sys/resource.h>
@@ -16,22 +18,41 @@ namespace ov {
 
 namespace {
 
+// A request is one line: "activate", or "open " and the file's absolute path, UTF-8 and
+// percent-encoded so that no name can break the line.
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+const QByteArray openPrefix = QByteArrayLiteral("open ");
 constexpr int connectTimeoutMs = 1000;
 constexpr int writeTimeoutMs = 2000;
 constexpr int lockTimeoutMs = 5000;
 constexpr int lockPollMs = 5;
-// Nobody sends more than a line; a peer that does is not one of ours.
-constexpr qsizetype maxPendingBytes = 256;
+// Room for the longest path Linux takes, percent-encoded; a peer that sends more is not one of
+// ours.
+constexpr qsizetype maxRequestBytes = 16 * 1024;
 // The nice value of the "high" priority class.
 constexpr int highPriorityNice = -10;
 
-QString DesktopSession() {
-    for (const char* name : {"XDG_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty()) return value;
-    }
-    return {};
+// The display the player shows on: one player per user and display, whatever the login
+// session says (a start from a terminal may have no session id while the desktop's has one).
+QString DisplayName() {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) return QStringLiteral("wayland/") + wayland;
+    QString x = qEnvironmentVariable("DISPLAY");
+    // ":0.0" is screen 0 of display ":0", the same display.
+    const qsizetype colon = x.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = x.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon >= 0 && dot > colon) x.truncate(dot);
+    return QStringLiteral("x11/") + x;
+}
+
+QByteArray RequestFor(const QString& file) {
+    if (file.isEmpty()) return activateMessage;
+    // The running player has a working folder of its own.
+    const QByteArray request = openPrefix +
+                               QFileInfo(file).absoluteFilePath().toUtf8().toPercentEncoding() +
+                               QByteArrayLiteral("\n");
+    // Too long to be a path: coming to the front is still worth asking for.
+    return request.size() <= maxRequestBytes ? request : activateMessage;
 }
 
 // A socket path must fit in sun_path (108 bytes), so the identity is hashed.
@@ -39,7 +60,7 @@ QString GuardBase(const QString& windowClass, const QString& caption) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     const QString identity = windowClass + QChar(0) + caption + QChar(0) +
-                             QString::number(getuid()) + QChar(0) + DesktopSession();
+                             QString::number(getuid()) + QChar(0) + DisplayName();
     const QByteArray hash =
         QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return folder + QStringLiteral("/orvane-") + QString::fromLatin1(hash);
@@ -80,7 +101,8 @@ void LocalInstanceGuard::RaisePriority() {
     }
 }
 
-bool LocalInstanceGuard::BringRunningToFront(const QString& windowClass, const QString& caption) {
+bool LocalInstanceGuard::BringRunningToFront(const QString& windowClass, const QString& caption,
+                                             const QString& file) {
     const QString serverPath = ServerPath(windowClass, caption);
     // Without the lock two simultaneous starts can both fail to connect and both listen.
     // A lock left by a crashed start is stale by its PID and taken over. Held until return.
@@ -90,7 +112,7 @@ bool LocalInstanceGuard::BringRunningToFront(const QString& windowClass, const Q
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     if (socket.waitForConnected(connectTimeoutMs)) {
-        socket.write(activateMessage);
+        socket.write(RequestFor(file));
         socket.waitForBytesWritten(writeTimeoutMs);
         socket.disconnectFromServer();
         if (socket.state() != QLocalSocket::UnconnectedState)
@@ -120,11 +142,30 @@ void LocalInstanceGuard::AcceptConnections() {
 }
 
 void LocalInstanceGuard::ReadRequests(QLocalSocket* socket) {
+    QStringList files;
     while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine(maxPendingBytes);
-        if (line == activateMessage && OnActivateRequest) OnActivateRequest();
+        const QByteArray line = socket->readLine(maxRequestBytes + 1);
+        if (!line.endsWith('\n')) {
+            socket->abort();
+            break;
+        }
+        if (line == activateMessage)
+            files << QString();
+        else if (line.startsWith(openPrefix) && line.size() > openPrefix.size() + 1)
+            files << QString::fromUtf8(
+                QByteArray::fromPercentEncoding(line.mid(openPrefix.size()).chopped(1)));
     }
-    if (socket->bytesAvailable() > maxPendingBytes) socket->abort();
+    if (socket->bytesAvailable() > maxRequestBytes) socket->abort();
+    // Opening a file may run a message box's event loop, in which this socket can go away:
+    // the requests are answered once its signal is done.
+    for (const QString& file : files) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, file] {
+                if (OnActivateRequest) OnActivateRequest(file);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace ov

@@ -9,9 +9,9 @@ class QLocalSocket;
 
 namespace ov {
 
-// One player per user and desktop session: the running player listens on a local socket whose
-// name comes from the window class and caption; a later start connects, asks it to come to the
-// front and ends.
+// One player per user and display: the running player listens on a local socket whose name
+// comes from the window class and caption, the user and the display; a later start connects,
+// hands over its file, asks it to come to the front and ends.
 class LocalInstanceGuard : public QObject, public InstanceGuard {
     Q_OBJECT
 public:
@@ -19,7 +19,8 @@ public:
     ~LocalInstanceGuard() override;
 
     void RaisePriority() override;
-    bool BringRunningToFront(const QString& windowClass, const QString& caption) override;
+    bool BringRunningToFront(const QString& windowClass, const QString& caption,
+                             const QString& file) override;
 
     // The socket this identity listens on, in the user's runtime folder.
     static QString ServerPath(const QString& windowClass, const QString& caption);

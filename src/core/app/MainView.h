@@ -17,6 +17,8 @@ public:
     virtual Bounds CurrentBounds() const = 0;
     // Hands the window to the window system's move, as if its caption had been grabbed.
     virtual void StartWindowMove() = 0;
+    // Brings the window to the front, as a later start asks.
+    virtual void BringToFront() = 0;
 };
 
 } // namespace ov

@@ -10,11 +10,13 @@
 #include "core/system/cl_debugLog.h"
 #include "core/system/sys_SysUtils.h"
 #include "ports/Dialogs.h"
+#include "ports/InstanceGuard.h"
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 #include "ports/VideoWindow.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace ov {
 
@@ -54,9 +56,15 @@ MainWindow::MainWindow(Platform p, QStringList arguments)
     zvTrackBar.SetLoopEnd(100);
     zvTrackBar.SetPositionDefault(50);
     zvTrackBar.SetBounds(676, 15);
+    if (platform.instanceGuard)
+        platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
+            SecondStartRequest(file);
+        };
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
+}
 
 void MainWindow::Publish() { platform.view.Render(model); }
 
@@ -68,6 +76,10 @@ void MainWindow::FormCreate() {
         AppException(e);
     }
     Publish();
+    stage_ = Stage::Running;
+    // A message box of start-up lets later starts through before the player is ready for them.
+    if (!pendingSecondStartFile_.isEmpty())
+        SecondStartRequest(std::exchange(pendingSecondStartFile_, QString()));
 }
 
 void MainWindow::StartupSequence() {
@@ -185,6 +197,22 @@ QString MainWindow::CommandLineFile(const QStringList& arguments) {
 
 void MainWindow::OpenFromCommandLine(const QString& path) { OpenMedia(*this, path, true); }
 
+void MainWindow::SecondStartRequest(const QString& file) {
+    // A closed window is not shown again.
+    if (stage_ == Stage::Closed) return;
+    platform.view.BringToFront();
+    // The sender made the path absolute; a relative one would be read against this player's
+    // working folder, which is not the one it was given in.
+    if (file.isEmpty() || !QFileInfo(file).isAbsolute() || CommandLineFile({file}).isEmpty())
+        return;
+    if (stage_ == Stage::Starting) {
+        pendingSecondStartFile_ = file;
+        return;
+    }
+    // A start-up that failed half-way has not made everything a movie needs.
+    if (MovieInfo && UIState && PlayList && Config && Actions) OpenFromCommandLine(file);
+}
+
 void MainWindow::actionCloseProgramClick() {
     model.closeButtonEnabled = false;
     Publish();
@@ -205,6 +233,7 @@ void MainWindow::ExitProgram() {
 }
 
 void MainWindow::FormClose() {
+    stage_ = Stage::Closed;
     // 1
     if (MovieInfo && (MovieInfo->Opened || MovieInfo->Playing)) {
         DebugLog("Closing a movie...");

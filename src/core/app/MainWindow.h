@@ -30,6 +30,7 @@ class Shell;
 class MediaInfoReader;
 class Tray;
 class Clipboard;
+class InstanceGuard;
 
 // The platform the main window works through.
 struct Platform {
@@ -45,6 +46,8 @@ struct Platform {
     Clipboard* clipboard = nullptr;
     ShowErrorReport showErrorReport{};
     ShowAboutBox showAboutBox{};
+    // Later starts of the player reach this one through it.
+    InstanceGuard* instanceGuard = nullptr;
 };
 
 // The main window's behaviour: start-up, the exit sequence and the close handling. It owns the
@@ -81,6 +84,9 @@ public:
 
     // The command-line file: added to the playlist and opened.
     void OpenFromCommandLine(const QString& path);
+    // A later start asked this player to come to the front, handing over its file (an absolute
+    // path) or none. The file is added and opened as the command line's is.
+    void SecondStartRequest(const QString& file);
 
     // The command-line rule: exactly one argument naming an existing file that is not a folder.
     static QString CommandLineFile(const QStringList& arguments);
@@ -131,6 +137,11 @@ private:
     void StartupSequence();
 
     QStringList arguments_;
+    // Files of later starts are opened from the end of start-up until the close handler.
+    enum class Stage { Starting, Running, Closed };
+    Stage stage_ = Stage::Starting;
+    // The file of a later start that came while start-up was still running.
+    QString pendingSecondStartFile_;
 };
 
 } // namespace ov

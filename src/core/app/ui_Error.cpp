@@ -1,9 +1,12 @@
 #include "core/app/ui_Error.h"
 
+#include "core/app/ProgramFolder.h"
 #include "core/app/ui_About.h"
+#include "core/system/AtomicFile.h"
 #include "core/system/sys_SysUtils.h"
 #include "ports/Clipboard.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -48,12 +51,23 @@ QStringList ErrorReportLines(const QString& programVersion, const QString& suppo
     return lines;
 }
 
-void EndProcessNow(int exitCode) {
-    std::_Exit(exitCode);
+void ExitApplication(int exitCode) {
+    QCoreApplication::exit(exitCode);
 }
 
-ErrorReport::ErrorReport(QStringList lines, Clipboard* clipboard, TerminateProcess terminate)
-    : lines_(std::move(lines)), clipboard_(clipboard), terminate_(std::move(terminate)) {}
+QString SaveLastError(const QString& folder, const QString& text) {
+    const QString path = folder + QLatin1String(kLastErrorFileName);
+    AtomicFile file(path);
+    if (file.Open() && file.Write((text + QLatin1Char('\n')).toUtf8()) && file.Commit())
+        return QStringLiteral("This report is also kept in ") + path;
+    return QStringLiteral("This report could not be kept in ") + path + QStringLiteral(": ") +
+           file.ErrorText();
+}
+
+ErrorReport::ErrorReport(QStringList lines, Clipboard* clipboard, TerminateProcess terminate,
+                         QString savedNote)
+    : lines_(std::move(lines)), clipboard_(clipboard), terminate_(std::move(terminate)),
+      savedNote_(std::move(savedNote)) {}
 
 QString ErrorReport::Text() const {
     return lines_.join(QLatin1Char('\n'));
@@ -86,7 +100,10 @@ std::shared_ptr<ErrorReport> ErrorReporter::Report(const std::exception& error,
     });
     for (const auto& weak : open_)
         if (weak.lock()->Lines() == lines) return nullptr;
-    auto report = std::make_shared<ErrorReport>(std::move(lines), clipboard_, terminate_);
+    // Kept on disk before the dialog opens: whatever happens next, the report is not lost.
+    QString savedNote = SaveLastError(ProgramFolder(), lines.join(QLatin1Char('\n')));
+    auto report = std::make_shared<ErrorReport>(std::move(lines), clipboard_, terminate_,
+                                                std::move(savedNote));
     open_.push_back(report);
     if (show_) show_(report);
     return report;

@@ -1,0 +1,130 @@
+#include "support/Harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ov;
+using ov::test::Harness;
+
+namespace {
+
+// Empty files are enough: the fake graph renders anything.
+QString MakeFile(const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return path;
+}
+
+struct Opened {
+    QString fullPath;
+    QStringList playlist;
+    QString currentName;
+    QString currentFolder;
+    int renders;
+    bool operator==(const Opened&) const = default;
+};
+
+Opened StateOf(const Harness& h) {
+    return {h.window->MovieInfo->FullPath, h.window->model.playlist.items,
+            h.window->PlayList->CurrentName, h.window->PlayList->CurrentFolder,
+            h.graph.CountCalls("RenderFile")};
+}
+
+} // namespace
+
+TEST(SecondStart, FileIsAddedAndOpenedAsFromTheCommandLine) {
+    QTemporaryDir dir;
+    const QString film = MakeFile(dir, "film.avi");
+
+    Harness fromCommandLine({film});
+    fromCommandLine.window->FormCreate();
+
+    Harness running;
+    running.window->FormCreate();
+    running.view.calls.clear();
+    running.guard.Activate(film);
+
+    EXPECT_EQ(StateOf(running), StateOf(fromCommandLine));
+    EXPECT_EQ(StateOf(running).fullPath, film);
+    EXPECT_TRUE(running.window->MovieInfo->Opened);
+    EXPECT_TRUE(running.view.calls.contains("BringToFront"));
+}
+
+TEST(SecondStart, ANewFileJoinsThePlaylistAKnownNameDoesNot) {
+    QTemporaryDir dir;
+    const QString first = MakeFile(dir, "first.avi");
+    const QString second = MakeFile(dir, "second.mkv");
+    Harness h({first});
+    h.window->FormCreate();
+
+    h.guard.Activate(second);
+    EXPECT_EQ(h.window->MovieInfo->FullPath, second);
+    EXPECT_EQ(h.window->model.playlist.items, (QStringList{"first.avi", "second.mkv"}));
+
+    // The adding rule goes by name: listed once, opened again all the same.
+    h.guard.Activate(first);
+    EXPECT_EQ(h.window->MovieInfo->FullPath, first);
+    EXPECT_EQ(h.window->model.playlist.items, (QStringList{"first.avi", "second.mkv"}));
+    EXPECT_EQ(h.graph.CountCalls("RenderFile"), 3);
+}
+
+TEST(SecondStart, WithoutAUsableFileOnlyComesToTheFront) {
+    QTemporaryDir dir;
+    MakeFile(dir, "film.avi");
+    const struct {
+        const char* what;
+        QString file;
+    } cases[] = {
+        {"no argument", {}},
+        // Relative to the later start's folder, not to this player's.
+        {"relative path", "film.avi"},
+        {"missing file", dir.filePath("missing.avi")},
+        {"folder", dir.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.window->FormCreate();
+        h.view.calls.clear();
+        h.guard.Activate(c.file);
+        EXPECT_EQ(h.view.calls, QStringList{"BringToFront"});
+        EXPECT_FALSE(h.window->MovieInfo->Opened);
+        EXPECT_EQ(h.graph.CountCalls("RenderFile"), 0);
+        EXPECT_TRUE(h.window->model.playlist.items.isEmpty());
+    }
+}
+
+TEST(SecondStart, AFileThatComesDuringStartUpIsOpenedWhenStartUpIsDone) {
+    QTemporaryDir dir;
+    const QString own = MakeFile(dir, "own.avi");
+    const QString later = MakeFile(dir, "later.avi");
+    Harness h({own});
+    h.system.soundDeviceCount = 0; // start-up stops at a message box
+    QString openWhileBoxWasUp;
+    h.dialogs.onMessage = [&](const QString&) {
+        h.guard.Activate(later);
+        openWhileBoxWasUp = h.window->MovieInfo->FullPath;
+    };
+    h.window->FormCreate();
+    EXPECT_EQ(openWhileBoxWasUp, "");
+    // After the player's own command-line file, as a start after this one would be.
+    EXPECT_EQ(h.window->MovieInfo->FullPath, later);
+    EXPECT_EQ(h.window->model.playlist.items, (QStringList{"own.avi", "later.avi"}));
+}
+
+TEST(SecondStart, AClosedPlayerIgnoresLaterStarts) {
+    QTemporaryDir dir;
+    const QString film = MakeFile(dir, "film.avi");
+    Harness h;
+    h.window->FormCreate();
+    h.window->ExitProgram();
+    h.view.calls.clear();
+    h.guard.Activate(film);
+    EXPECT_TRUE(h.view.calls.isEmpty()) << "a closed window is not shown again";
+    EXPECT_EQ(h.graph.CountCalls("RenderFile"), 0);
+}
