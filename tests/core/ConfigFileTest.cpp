@@ -618,6 +618,7 @@ TEST(ConfigFile, DamagedFileIsRepairedAtStartAndTheUserIsTold) {
     h.window->FormCreate();
     EXPECT_EQ(h.view.model.overlay.text,
               "Settings file damaged and repaired; old copy kept as OV.xml.damaged");
+    EXPECT_EQ(h.view.model.overlay.color, 0x00FF00u) << "readable, not the reader default 11";
     QFile kept(h.home.filePath("OV.xml.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);

@@ -611,7 +611,13 @@ QString RepairedConfigurationText(const QString& copyName) {
 void RepairDamagedConfiguration(MainWindow& w) {
     if (!w.ConfigFile || !w.Config || !w.Actions) return;
     const QString copy = RepairConfiguration(*w.ConfigFile, *w.Config, w.Actions->Keys);
-    if (!copy.isEmpty()) ShowOverlayText(w, RepairedConfigurationText(copy), 8, 0);
+    if (copy.isEmpty()) return;
+    // Small enough to fit the narrowest window.
+    ShowOverlayText(w, RepairedConfigurationText(copy), 8, 12);
+    // Nothing was read from a damaged file, so the text colour is the reader default, a
+    // near-black red on the black panel; this one line takes the colour a fresh file gives.
+    w.model.overlay.color = static_cast<std::uint32_t>(F("olTextColor")->firstRun.number);
+    w.Publish();
 }
 
 AutosaveState AutosaveStateOf(MainWindow& w) {
