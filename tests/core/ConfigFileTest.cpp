@@ -7,10 +7,14 @@
 #include "core/system/sys_FilesOps.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeShell.h"
+#include "support/Harness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace ov;
@@ -177,6 +181,63 @@ TEST(ConfigFile, UnreadableFileIsKeptAndNeverLost) {
         EXPECT_TRUE(LoadHotkeys(keys, c.context)) << "the new file is complete";
         EXPECT_EQ(keys.Count, 25);
         EXPECT_TRUE(c.dialogs.messages.isEmpty());
+    }
+}
+
+namespace {
+
+// The first-run file, for damaging one byte of it.
+QByteArray FirstRunContent() {
+    ConfigDir c;
+    c.Load();
+    return c.Read();
+}
+
+} // namespace
+
+TEST(ConfigFile, DamagedFileKeepsItsKeysAndGetsTheMissingDefaults) {
+    const QByteArray firstRun = FirstRunContent();
+    const QByteArray rebound = R"(<OV.Configuration><hotkeys><default>
+<hotkey action="ui_ExitApp" key="81" shift="0"/><hotkey action="snd_SetMute" key="27" shift="0"/>
+</default></hotkeys><general><vSkng how_much="9"></general></OV.Configuration>)";
+    struct Case {
+        const char* what;
+        QByteArray content;
+        int count;
+        // Key (no modifiers) and the action it runs; null: nothing.
+        std::vector<std::pair<std::uint16_t, const char*>> bound;
+    } cases[] = {
+        {"the profile's start tag damaged",
+         QByteArray(firstRun).replace("<default>", "<dfault>"),
+         25,
+         {{27, "ui_ExitApp"}, {32, "ui_OpenMedia"}, {79, "ui_OpenMedia1"}}},
+        {"the Esc line damaged",
+         QByteArray(firstRun).replace(R"(key="27" shift="0" />)", R"(key="27" shift="0"  >)"),
+         25,
+         {{27, "ui_ExitApp"}, {32, "ui_OpenMedia"}}},
+        {"rebound keys, damage after them",
+         rebound,
+         25,
+         {{81, "ui_ExitApp"}, {27, "snd_SetMute"}, {77, nullptr}, {32, "ui_OpenMedia"}}},
+        {"rebound keys, no damage",
+         QByteArray(rebound).replace(R"("9">)", R"("9"/>)"),
+         2,
+         {{81, "ui_ExitApp"}, {27, "snd_SetMute"}, {32, nullptr}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ConfigDir c;
+        c.Write(k.content);
+        c.Load();
+        TKeys keys;
+        LoadHotkeys(keys, c.context);
+        EXPECT_EQ(keys.Count, k.count);
+        for (const auto& [key, action] : k.bound) {
+            const TKeyItem* item = FindHotkey(keys, key, {});
+            EXPECT_EQ(item ? item->Action : ActionHandler(),
+                      action ? ActionFromString(action) : ActionHandler())
+                << key;
+        }
     }
 }
 
@@ -472,4 +533,202 @@ TEST(ConfigFile, InterruptedSaveLeavesTheOldFile) {
     WriteFileAtomically(c.Path(), "new content");
     EXPECT_EQ(c.Read(), "new content");
     EXPECT_EQ(QDir(c.dir.path()).entryList(QDir::Files), QStringList{"OV.xml"});
+}
+
+namespace {
+
+// Every stored value of the record, as the reader sees it.
+void ExpectSameValues(const zvOVConfigInfo& got, const zvOVConfigInfo& want) {
+    for (const ConfigField& field : kConfigFields) {
+        if (field.width == FieldWidth::Text) {
+            EXPECT_EQ(got.*std::get<QString zvOVConfigInfo::*>(field.ref),
+                      want.*std::get<QString zvOVConfigInfo::*>(field.ref))
+                << field.name;
+        } else if (field.reader.kind != ConfigDefault::Kind::None) {
+            EXPECT_EQ(LoadNumber(got, field), LoadNumber(want, field)) << field.name;
+        }
+    }
+}
+
+void ExpectSameKeys(const TKeys& got, const TKeys& want) {
+    ASSERT_EQ(got.Count, want.Count);
+    for (std::size_t i = 0; i < got.Items.size(); ++i) {
+        EXPECT_EQ(got.Items[i].Action, want.Items[i].Action) << i;
+        EXPECT_EQ(got.Items[i].Key, want.Items[i].Key) << i;
+        EXPECT_EQ(got.Items[i].Shift, want.Items[i].Shift) << i;
+    }
+}
+
+// Points every AtomicFile at a device for the life of the scope.
+struct WriteDevice {
+    explicit WriteDevice(const QString& device) { SetAtomicFileWriteDeviceForTesting(device); }
+    ~WriteDevice() { SetAtomicFileWriteDeviceForTesting({}); }
+};
+
+} // namespace
+
+TEST(ConfigFile, DamagedFileIsRebuiltFromTheValuesInEffect) {
+    // Q closes the player instead of Esc; the file is damaged after the keys.
+    const QByteArray damaged = R"(<OV.Configuration><hotkeys><default>
+<hotkey action="ui_ExitApp" key="81" shift="0"/></default></hotkeys><general><vSkng how_much="9">
+</general></OV.Configuration>)";
+    for (const bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "at exit" : "repaired");
+        ConfigDir c;
+        c.Write(damaged);
+        auto config = c.Load();
+        TKeys keys;
+        LoadHotkeys(keys, c.context);
+        config->mRBtn = 1; // a value the first-run file does not hold
+        config->latestMovie = "/films/a.avi";
+        if (atExit) {
+            const AutosaveState state{false, config->asPlaylistWidth, config->volume, {}, {},
+                                      &keys};
+            SaveAutosave(c.context, *config, state);
+        } else {
+            EXPECT_EQ(RepairConfiguration(c.context, *config, keys), "OV.xml.damaged");
+            EXPECT_EQ(RepairConfiguration(c.context, *config, keys), "") << "repaired once";
+        }
+        QFile kept(c.Path() + ".damaged");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+
+        const auto reloaded = c.Load();
+        EXPECT_FALSE(c.context.damaged);
+        EXPECT_EQ(reloaded->ovSeekToLastStop, 1)
+            << "the reader default in effect, not first-run's 0";
+        ExpectSameValues(*reloaded, *config);
+        TKeys reloadedKeys;
+        EXPECT_TRUE(LoadHotkeys(reloadedKeys, c.context));
+        ExpectSameKeys(reloadedKeys, keys);
+        const TKeyItem* exit = FindHotkey(reloadedKeys, 81, {});
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->Action, ActionFromString("ui_ExitApp"));
+        EXPECT_TRUE(c.dialogs.messages.isEmpty());
+    }
+}
+
+TEST(ConfigFile, DamagedFileIsRepairedAtStartAndTheUserIsTold) {
+    test::Harness h;
+    const QByteArray damaged = "<OV.Configuration><general><vSkng how_much='9'></OV.Configuration>";
+    QFile file(h.home.filePath("OV.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    h.window->FormCreate();
+    EXPECT_EQ(h.view.model.overlay.text,
+              "Settings file damaged and repaired; old copy kept as OV.xml.damaged");
+    EXPECT_EQ(h.view.model.overlay.color, 0x00FF00u) << "readable, not the reader default 11";
+    QFile kept(h.home.filePath("OV.xml.damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_NO_THROW(ovConfig(h.home.filePath("OV.xml"), kConfigRoot));
+    EXPECT_FALSE(h.window->ConfigFile->damaged);
+    EXPECT_TRUE(h.dialogs.messages.isEmpty());
+}
+
+TEST(ConfigFile, DeeplyNestedFileIsDamagedAndNoSaveOutgrowsItsInput) {
+    struct Case {
+        int depth; // levels of elements, the root being 1
+        bool damaged;
+    } cases[] = {{32, false}, {33, true}, {10000, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.depth);
+        const int chain = k.depth - 2; // below OV.Configuration/general
+        const QByteArray content = "<OV.Configuration><general><vSkng how_much=\"9\"/>" +
+                                   QByteArray("<a>").repeated(chain) +
+                                   QByteArray("</a>").repeated(chain) +
+                                   "</general></OV.Configuration>";
+        ConfigDir c;
+        c.Write(content);
+        const auto config = c.Load();
+        EXPECT_EQ(c.context.damaged, k.damaged);
+        EXPECT_EQ(config->vSkng, k.damaged ? 5 : 9);
+        SaveAutosave(c.context, *config, {});
+        EXPECT_LE(c.Read().size(), 16 * content.size());
+        EXPECT_EQ(QFileInfo::exists(c.Path() + ".damaged"), k.damaged);
+        EXPECT_EQ(c.Load()->vSkng, k.damaged ? 5 : 9);
+    }
+    // A tree built deeper than any file read can be is written without indentation.
+    QTemporaryDir dir;
+    ovConfig file(dir.filePath("deep.xml"), "r");
+    file.WriteString(QString("a/").repeated(1000) + "b", "x", "1");
+    EXPECT_LT(file.Serialize().size(), 16 * 1000);
+}
+
+TEST(ConfigFile, FullDiskIsReportedInTheSystemsWords) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    {
+        ConfigDir c;
+        c.Write("old content");
+        WriteDevice device("/dev/full");
+        try {
+            WriteFileAtomically(c.Path(), QByteArray(100000, 'x'));
+            ADD_FAILURE() << "a full disk took the file";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Cannot write " + c.Path() + ": " + full);
+        }
+        EXPECT_EQ(c.Read(), "old content");
+        EXPECT_EQ(QDir(c.dir.path()).entryList(QDir::Files), QStringList{"OV.xml"});
+    }
+    {
+        // Repairing a damaged file at start-up: the player keeps running. At exit: said once.
+        test::Harness h;
+        QFile file(h.home.filePath("OV.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("damaged");
+        file.close();
+        WriteDevice device("/dev/full");
+        h.window->FormCreate();
+        ASSERT_EQ(h.dialogs.messages.size(), 1);
+        const QString text = h.dialogs.messages[0].text;
+        EXPECT_TRUE(text.contains(full)) << text.toStdString();
+        EXPECT_TRUE(text.contains("keeps running")) << text.toStdString();
+        h.window->actionCloseProgramClick();
+        EXPECT_EQ(h.dialogs.messages.size(), 1);
+    }
+    // A player whose first trouble comes at exit is not said to keep running.
+    test::Harness exiting;
+    exiting.window->FormCreate();
+    WriteDevice device("/dev/full");
+    exiting.window->actionCloseProgramClick();
+    ASSERT_EQ(exiting.dialogs.messages.size(), 1);
+    const QString text = exiting.dialogs.messages[0].text;
+    EXPECT_TRUE(text.contains(full)) << text.toStdString();
+    EXPECT_FALSE(text.contains("keeps running")) << text.toStdString();
+    EXPECT_TRUE(text.contains("as it closed")) << text.toStdString();
+}
+
+TEST(ConfigFile, WhatIsWrittenIsWellFormedXml) {
+    ConfigDir c;
+    c.Write("<?xml version=\"1.0\" encoding=\"UTF-8\" foo=\"bar\"?>\n"
+            "<OV.Configuration><general>"
+            "<vSkng how_much=\"9\" how_much=\"7\"/>"
+            "<scrFolder folder=\"/shots&#1;/a\002b&#xFFFE;\"/>"
+            "<ovRmbLastMovie offon=\"1\"/>"
+            "<note\xC2\xA0x a=\"1\"/><keep text=\"t&#9;ab\">te&#3;xt</keep>"
+            "</general></OV.Configuration>\n"
+            "<OV.Configuration><general><vSkng how_much=\"3\"/></general></OV.Configuration>\n");
+    auto config = c.Load();
+    EXPECT_FALSE(c.context.damaged);
+    EXPECT_EQ(config->vSkng, 9) << "the first of duplicate attributes";
+    config->latestMovie = QString::fromUtf8("/films/\001a.avi");
+    SaveAutosave(c.context, *config, {});
+
+    const QByteArray saved = c.Read();
+    QXmlStreamReader strict(saved);
+    int roots = 0;
+    while (!strict.atEnd())
+        if (strict.readNext() == QXmlStreamReader::StartElement &&
+            strict.name() == QLatin1String(kConfigRoot))
+            ++roots;
+    EXPECT_FALSE(strict.hasError()) << strict.errorString().toStdString() << "\n"
+                                    << saved.toStdString();
+    EXPECT_EQ(roots, 1);
+    const auto reloaded = c.Load();
+    EXPECT_EQ(reloaded->vSkng, 9);
+    EXPECT_EQ(reloaded->scrFolder, "/shots/ab");
+    EXPECT_EQ(reloaded->latestMovie, "/films/a.avi");
+    EXPECT_EQ(c.Saved("general/keep", "text"), "t\tab") << "tab is allowed";
 }

@@ -214,19 +214,27 @@ TEST(Hotkeys, LoaderReadsOnlyTheProfilesEmptyHotkeyTags) {
     EXPECT_EQ(scope.log.lines.last(), "Function: LoadKeysFromXML... Success!");
 }
 
-TEST(Hotkeys, LoaderWithoutTheProfilesEnd) {
+// Success is reported only when bindings were read from a whole profile.
+TEST(Hotkeys, LoaderWithoutAWholeProfile) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
+    const QString none = "*FAIL* Function: LoadKeysFromXML: no hotkey was read.";
     struct Case {
         const char* content; // null: no file
         int count;
+        QString log;
     } cases[] = {
-        {nullptr, 0},
-        {"not xml at all", 0},
-        {"<r><default><hotkey action='ui_ExitApp' key='27' shift='0'/><hotkey action=", 1},
-        {"<r><default/><hotkey action='ui_ExitApp' key='27' shift='0'/></r>", 0},
+        {nullptr, 0, none},
+        {"not xml at all", 0, none},
+        {"<r><default><hotkey action='ui_ExitApp' key='27' shift='0'/><hotkey action=", 1,
+         "*FAIL* Function: LoadKeysFromXML: the profile has no end; 1 hotkeys were read."},
+        {"<r><default/><hotkey action='ui_ExitApp' key='27' shift='0'/></r>", 0, none},
+        {"<r><default></default></r>", 0, none},
+        // One damaged byte in the profile's start tag: its end tag alone is no success.
+        {"<r><dfault><hotkey action='ui_ExitApp' key='27' shift='0'/></default></r>", 0, none},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.content ? c.content : "(none)");
         QFile::remove(dir.filePath("OV.xml"));
         if (c.content) {
             QFile file(dir.filePath("OV.xml"));
@@ -235,10 +243,10 @@ TEST(Hotkeys, LoaderWithoutTheProfilesEnd) {
         }
         LogScope scope;
         TKeys keys;
-        EXPECT_FALSE(LoadKeysFromXML(keys, folder, "OV.xml", "default"))
-            << (c.content ? c.content : "(none)");
+        EXPECT_FALSE(LoadKeysFromXML(keys, folder, "OV.xml", "default"));
         EXPECT_EQ(keys.Count, c.count);
-        EXPECT_EQ(scope.log.lines.last(), "Function: LoadKeysFromXML... Success!");
+        EXPECT_EQ(scope.log.lines.last(), c.log);
+        EXPECT_FALSE(scope.log.lines.contains("Function: LoadKeysFromXML... Success!"));
     }
 }
 

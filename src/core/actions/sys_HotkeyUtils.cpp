@@ -315,6 +315,7 @@ bool LoadKeysFromXML(TKeys& keys, const QString& folder, const QString& fileName
     QFile file(folder + fileName);
     if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
     const QString wanted = profile.toLower();
+    const std::int16_t before = keys.Count;
     bool inside = false;
     bool reachedEnd = false;
     for (const XmlTag& tag : ReadXmlTags(bytes)) {
@@ -322,15 +323,26 @@ bool LoadKeysFromXML(TKeys& keys, const QString& folder, const QString& fileName
         if (tag.kind == XmlTag::Kind::Start && name == wanted) {
             inside = true;
         } else if (tag.kind == XmlTag::Kind::End && name == wanted) {
-            reachedEnd = true;
+            reachedEnd = inside;
             break;
         } else if (inside && tag.kind == XmlTag::Kind::Empty && name == "hotkey" &&
                    !tag.attributes.isEmpty()) {
             AddKey(keys, tag.Attribute("action"), tag.Attribute("key"), tag.Attribute("shift"));
         }
     }
-    DebugLog("Function: LoadKeysFromXML... Success!");
-    return reachedEnd;
+    // Success means bindings were read, not merely that the file ended: a profile whose start
+    // tag is damaged gives none.
+    const int read = keys.Count - before;
+    const bool success = reachedEnd && read > 0;
+    if (success)
+        DebugLog("Function: LoadKeysFromXML... Success!");
+    else if (read == 0)
+        DebugLog("*FAIL* Function: LoadKeysFromXML: no hotkey was read.");
+    else
+        DebugLog(QStringLiteral("*FAIL* Function: LoadKeysFromXML: the profile has no end; %1 "
+                                "hotkeys were read.")
+                     .arg(read));
+    return success;
 }
 
 } // namespace ov

@@ -60,8 +60,9 @@ struct XmlTag {
 // The tags of a document in order, up to the first point where it stops being well formed.
 std::vector<XmlTag> ReadXmlTags(const QByteArray& document);
 
-// Reads the profile's bindings from folder + fileName; true when the profile's end tag was seen.
-// Only empty-element "hotkey" tags inside the profile count; names are matched ignoring case.
+// Reads the profile's bindings from folder + fileName; true when the profile was read from its
+// start tag to its end tag and gave at least one binding. Only empty-element "hotkey" tags
+// inside the profile count; names are matched ignoring case.
 bool LoadKeysFromXML(TKeys& keys, const QString& folder, const QString& fileName,
                      const QString& profile);
 

@@ -162,6 +162,8 @@ void MainWindow::StartupSequence() {
     model.overlayFont = {QStringLiteral("Arial"), 15, 7, 700, true};
     onScreenFontCreated = true;
     Publish();
+    // A damaged settings file is rebuilt from what is in effect now, and the user is told.
+    RepairDamagedConfiguration(*this);
     // 19
     DebugLog("Checking system requirements...");
     CheckSystemRequirements(platform.system, platform.dialogs, [this] { CloseMovie(*this); });

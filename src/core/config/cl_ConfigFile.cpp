@@ -2,6 +2,7 @@
 
 #include "core/app/Error.h"
 #include "core/app/MainWindow.h"
+#include "core/app/OverlayText.h"
 #include "core/app/ProgramFolder.h"
 #include "core/config/ConfigSchema.h"
 #include "core/config/ovConfig.h"
@@ -12,6 +13,7 @@
 #include "ports/Shell.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <variant>
 
 namespace ov {
@@ -207,24 +209,30 @@ QString PicturesFolderOrEmpty(Shell& shell) {
     }
 }
 
-void ReportWriteFailure(ConfigFileContext& context, const QString& problem) {
+enum class When { Running, Exiting };
+
+void ReportWriteFailure(ConfigFileContext& context, const QString& problem, When when) {
     DebugLog("*FAIL* " + problem);
     if (context.writeFailureReported) return;
     context.writeFailureReported = true;
-    context.dialogs.MessageBox(
-        QStringLiteral("Orvane Player cannot save its settings:\n%1\n\n"
-                       "It keeps running with the settings it has, but changes will not be kept.")
-            .arg(problem),
-        QStringLiteral("Orvane Player"));
+    const QString text =
+        when == When::Running
+            ? QStringLiteral("Orvane Player cannot save its settings:\n%1\n\n"
+                             "It keeps running with the settings it has, but changes will not "
+                             "be kept.")
+            : QStringLiteral("Orvane Player could not save its settings as it closed:\n%1\n\n"
+                             "The settings file stays as it was; the changes made in this "
+                             "session are not kept.");
+    context.dialogs.MessageBox(text.arg(problem), QStringLiteral("Orvane Player"));
 }
 
 // Saves the document; a failure is reported, never thrown.
-bool SaveReported(ConfigFileContext& context, ovConfig& config) {
+bool SaveReported(ConfigFileContext& context, ovConfig& config, When when = When::Running) {
     try {
         config.Save();
         return true;
     } catch (const std::exception& e) {
-        ReportWriteFailure(context, QString::fromUtf8(e.what()));
+        ReportWriteFailure(context, QString::fromUtf8(e.what()), when);
         return false;
     }
 }
@@ -236,12 +244,28 @@ void AppendHotkey(pugi::xml_node profile, const QString& action, std::uint16_t k
     hotkey.append_attribute("shift").set_value(shift);
 }
 
+// The table's bindings in order; null: the default bindings.
+void WriteHotkeys(ovConfig& config, const TKeys* keys) {
+    pugi::xml_node profile = config.FindNodePath("hotkeys/default", true);
+    if (!keys) {
+        for (const DefaultHotkey& binding : kDefaultHotkeys)
+            AppendHotkey(profile, Text(kActions[static_cast<std::size_t>(binding.action)].name),
+                         binding.key, binding.shift);
+        return;
+    }
+    for (const TKeyItem& item : keys->Items)
+        AppendHotkey(profile, ActionToStringEx(item.Action), item.Key,
+                     ModifiersToFlags(item.Shift));
+}
+
+void WriteNoFileTypes(ovConfig& config) {
+    for (const VideoExtension& extension : videoExtensions)
+        config.WriteBool("filetypes/video", Text(extension.display.substr(1)), false);
+}
+
 // The content of a fresh OV.xml.
 void FillFirstRun(ovConfig& config, const QString& programFolder) {
-    pugi::xml_node profile = config.FindNodePath("hotkeys/default", true);
-    for (const DefaultHotkey& binding : kDefaultHotkeys)
-        AppendHotkey(profile, Text(kActions[static_cast<std::size_t>(binding.action)].name),
-                     binding.key, binding.shift);
+    WriteHotkeys(config, nullptr);
     const DefaultContext context{QString(), programFolder};
     for (const ConfigField* field : kFirstRunFields) {
         if (field->firstRun.kind == ConfigDefault::Kind::Number)
@@ -250,8 +274,33 @@ void FillFirstRun(ovConfig& config, const QString& programFolder) {
             config.WriteString(Element(*field), Attribute(*field),
                                DefaultText(field->firstRun, context));
     }
-    for (const VideoExtension& extension : videoExtensions)
-        config.WriteBool("filetypes/video", Text(extension.display.substr(1)), false);
+    WriteNoFileTypes(config);
+}
+
+// The content of a file rebuilt while the player runs: the values in effect, which are what
+// was read and the reader defaults of what could not be, and the hotkeys in use. The file-type
+// choices are not in the record; they are written as a first run writes them.
+void FillInEffect(ovConfig& file, const zvOVConfigInfo& config, const TKeys* keys,
+                  const QString& picturesFolder) {
+    WriteHotkeys(file, keys);
+    auto write = [&](const ConfigField& field) {
+        if (field.width != FieldWidth::Text) {
+            file.WriteInteger(Element(field), Attribute(field), LoadNumber(config, field));
+            return;
+        }
+        QString value = config.*std::get<QString zvOVConfigInfo::*>(field.ref);
+        // An empty screenshot folder follows the pictures folder wherever it moves.
+        if (field.reader.kind == ConfigDefault::Kind::PicturesFolder && value == picturesFolder)
+            value.clear();
+        file.WriteString(Element(field), Attribute(field), value);
+    };
+    for (const ConfigField* field : kReadingPass)
+        write(*field);
+    write(*kLatestMovie);
+    if (config.hasWindowBounds)
+        for (const ConfigField* field : kWindowBounds)
+            write(*field);
+    WriteNoFileTypes(file);
 }
 
 void ReadFields(ovConfig& file, zvOVConfigInfo& config, const DefaultContext& context) {
@@ -295,12 +344,19 @@ void ReadWindowBounds(ovConfig& file, zvOVConfigInfo& config) {
 }
 
 // Opens OV.xml for a procedure that writes it. A file that is missing or cannot be read starts
-// from the first-run content, so what is saved is a complete file; an unreadable one is kept
-// beside it.
-std::unique_ptr<ovConfig> OpenForWriting(const ConfigFileContext& context) {
+// from the values in effect (the first-run content when there are none to hand), so what is
+// saved is a complete file; an unreadable one is kept beside it.
+std::unique_ptr<ovConfig> OpenForWriting(const ConfigFileContext& context,
+                                         const zvOVConfigInfo* inEffect = nullptr,
+                                         const TKeys* keys = nullptr) {
     auto config =
         std::make_unique<ovConfig>(context.Path(), kConfigRoot, ovConfig::IfUnreadable::StartEmpty);
-    if (config->StartedEmpty()) FillFirstRun(*config, context.folder);
+    if (config->StartedEmpty()) {
+        if (inEffect)
+            FillInEffect(*config, *inEffect, keys, PicturesFolderOrEmpty(context.shell));
+        else
+            FillFirstRun(*config, context.folder);
+    }
     return config;
 }
 
@@ -354,11 +410,14 @@ std::unique_ptr<zvOVConfigInfo> LoadConfiguration(ConfigFileContext& context) {
         if (!SaveReported(context, *firstRun)) file = std::move(firstRun);
     }
 
-    // 3: the reading pass. A file that cannot be parsed is read as nothing and left as it is.
+    // 3: the reading pass. A file that cannot be parsed is read as nothing and left as it is
+    // until a save rebuilds it.
+    context.damaged = false;
     try {
         if (!file) file = std::make_unique<ovConfig>(path, kConfigRoot);
     } catch (const std::exception& e) {
         DebugLog(QStringLiteral("*FAIL* ") + QString::fromUtf8(e.what()));
+        context.damaged = true;
     }
     if (file) {
         if (context.syncFileTypes) {
@@ -386,6 +445,18 @@ void AddDefaultHotkeys(TKeys& keys) {
     for (const DefaultHotkey& binding : kDefaultHotkeys)
         AddHotkey(keys, binding.key, FlagsToModifiers(binding.shift), ActionHandler(binding.action));
 }
+
+// Each action with a default key and no binding gets that key, unless another binding has it.
+void AddMissingDefaultHotkeys(TKeys& keys) {
+    for (const DefaultHotkey& binding : kDefaultHotkeys) {
+        const ActionHandler action(binding.action);
+        const TShiftState shift = FlagsToModifiers(binding.shift);
+        const bool bound = std::any_of(keys.Items.begin(), keys.Items.end(),
+                                       [&](const TKeyItem& item) { return item.Action == action; });
+        if (!bound && !FindHotkey(keys, binding.key, shift))
+            AddHotkey(keys, binding.key, shift, action);
+    }
+}
 } // namespace
 
 bool LoadHotkeys(TKeys& keys, const ConfigFileContext& context) {
@@ -396,9 +467,13 @@ bool LoadHotkeys(TKeys& keys, const ConfigFileContext& context) {
         return false;
     }
     const bool read = LoadKeysFromXML(keys, context.folder, kConfigFileName, QStringLiteral("default"));
-    // A file damaged before its first binding must not leave the player without keys (Esc
-    // could not even close it): the defaults stand in, as the other settings' defaults do.
-    if (!read && keys.Count == 0) {
+    // A damaged file must not leave the player without keys (Esc could not even close it):
+    // what could be read stands, and the defaults fill the gaps, as the other settings'
+    // defaults do.
+    if (context.damaged) {
+        DebugLog(context.Path() + " is damaged: actions without a hotkey get their default one.");
+        AddMissingDefaultHotkeys(keys);
+    } else if (!read && keys.Count == 0) {
         DebugLog("No hotkeys could be read from " + context.Path() + ": the default hotkeys apply.");
         AddDefaultHotkeys(keys);
     }
@@ -480,7 +555,7 @@ void SaveAutosave(ConfigFileContext& context, const zvOVConfigInfo& config,
     // 2
     std::unique_ptr<ovConfig> file;
     try {
-        file = OpenForWriting(context);
+        file = OpenForWriting(context, &config, state.hotkeys);
         // 3
         if (file->FindNodePath("general", false)) {
             for (const auto& [name, value] :
@@ -513,7 +588,36 @@ void SaveAutosave(ConfigFileContext& context, const zvOVConfigInfo& config,
         return;
     }
     // 6
-    SaveReported(context, *file);
+    if (SaveReported(context, *file, When::Exiting)) context.damaged = false;
+}
+
+QString RepairConfiguration(ConfigFileContext& context, const zvOVConfigInfo& config,
+                            const TKeys& keys) {
+    if (!context.damaged) return {};
+    const std::unique_ptr<ovConfig> file = OpenForWriting(context, &config, &keys);
+    if (!file->StartedEmpty()) {
+        context.damaged = false; // mended by hand meanwhile: it is read at the next start
+        return {};
+    }
+    if (!SaveReported(context, *file)) return {};
+    context.damaged = false;
+    return QFileInfo(file->CopyKept()).fileName();
+}
+
+QString RepairedConfigurationText(const QString& copyName) {
+    return QStringLiteral("Settings file damaged and repaired; old copy kept as %1").arg(copyName);
+}
+
+void RepairDamagedConfiguration(MainWindow& w) {
+    if (!w.ConfigFile || !w.Config || !w.Actions) return;
+    const QString copy = RepairConfiguration(*w.ConfigFile, *w.Config, w.Actions->Keys);
+    if (copy.isEmpty()) return;
+    // Small enough to fit the narrowest window.
+    ShowOverlayText(w, RepairedConfigurationText(copy), 8, 12);
+    // Nothing was read from a damaged file, so the text colour is the reader default, a
+    // near-black red on the black panel; this one line takes the colour a fresh file gives.
+    w.model.overlay.color = static_cast<std::uint32_t>(F("olTextColor")->firstRun.number);
+    w.Publish();
 }
 
 AutosaveState AutosaveStateOf(MainWindow& w) {
@@ -523,6 +627,7 @@ AutosaveState AutosaveStateOf(MainWindow& w) {
     state.volume = w.platform.graph.Volume();
     if (w.MovieInfo && w.MovieInfo->Opened) state.loadedMovie = w.MovieInfo->FullPath;
     state.window = w.platform.view.CurrentBounds();
+    if (w.Actions) state.hotkeys = &w.Actions->Keys;
     return state;
 }
 

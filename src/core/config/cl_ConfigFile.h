@@ -40,6 +40,9 @@ struct ConfigFileContext {
     Dialogs& dialogs;
     SyncFileTypesHook syncFileTypes; // empty: associations are left alone
     bool writeFailureReported = false;
+    // The last load found OV.xml damaged (not XML, another root, nested too deep): its settings
+    // are the reader defaults until the file is rebuilt.
+    bool damaged = false;
 
     QString Path() const { return folder + kConfigFileName; }
 };
@@ -49,8 +52,20 @@ struct ConfigFileContext {
 // leaves the record as the first-run file would have given it.
 std::unique_ptr<zvOVConfigInfo> LoadConfiguration(ConfigFileContext& context);
 
-// The "default" profile of OV.xml into the table; true when the profile was read to its end.
+// The "default" profile of OV.xml into the table; true when the profile was read to its end
+// and gave at least one binding. From a damaged file, every action that has a default key and
+// no binding gets that key where it is free, so a damaged file never takes away the way out.
 bool LoadHotkeys(TKeys& keys, const ConfigFileContext& context);
+
+// Rebuilds a damaged OV.xml from the values in effect: the record and the hotkey table. The
+// damaged file is kept beside it; returns the copy's file name ("OV.xml.damaged"), or empty
+// when the file was not damaged or could not be rebuilt (that failure is reported once).
+QString RepairConfiguration(ConfigFileContext& context, const zvOVConfigInfo& config,
+                            const TKeys& keys);
+// The line shown over the video once a damaged file has been repaired.
+QString RepairedConfigurationText(const QString& copyName);
+// At start-up, once the on-screen text can be shown: repairs a damaged OV.xml and says so.
+void RepairDamagedConfiguration(MainWindow& w);
 
 // One row of the preferences dialog's keyboard list, its key text already converted.
 struct PreferencesKeyRow {
@@ -120,10 +135,12 @@ struct AutosaveState {
     int volume = 0;
     QString loadedMovie; // full path of the loaded movie; empty when none is loaded
     Bounds window;
+    const TKeys* hotkeys = nullptr; // the table in effect; null: the default bindings
 };
 
-// The state that survives a restart: playlist panel, volume, last movie, window bounds.
-// Never throws; a file that cannot be written is reported once.
+// The state that survives a restart: playlist panel, volume, last movie, window bounds. A
+// damaged or vanished file is rebuilt from the values in effect. Never throws; a file that
+// cannot be written is reported once, in words that fit a player that is closing.
 void SaveAutosave(ConfigFileContext& context, const zvOVConfigInfo& config,
                   const AutosaveState& state);
 // The main window's state as the exit finds it.

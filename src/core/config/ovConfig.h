@@ -5,16 +5,22 @@
 
 namespace ov {
 
+// Deeper documents are damaged: the settings file is four levels deep, and an indented save
+// grows with the square of the depth.
+inline constexpr int kMaxXmlDepth = 32;
+
 // The text of an XML document's bytes: UTF-8 and UTF-16 (by their byte-order marks), or the
 // 8-bit encoding its declaration names (windows-1252 and Latin-1, as older files were written).
 QString DecodeXmlDocument(const QByteArray& bytes);
 
 // Path accessor over one XML document: "general/pFontSize" walks from the root, taking the
 // first child element of exactly each name. Every value is an attribute. The document is
-// written as UTF-8, declared as such, with CR LF line ends; element order is kept.
+// written as well-formed XML 1.0 in UTF-8, declared as such, with CR LF line ends; element
+// order is kept.
 class ovConfig {
 public:
-    // What to do with a file that exists but cannot be read, parsed, or has another root.
+    // What to do with a file that exists but cannot be read, parsed, has another root or is
+    // nested deeper than kMaxXmlDepth.
     enum class IfUnreadable {
         Fail,      // raise ov::Error (readers: nothing of it can be trusted)
         StartEmpty // start an empty document; the file is copied aside before it is replaced
@@ -52,6 +58,8 @@ public:
     // The file was missing or unreadable, so the document started empty.
     bool StartedEmpty() const { return startedEmpty_; }
     const QString& FileName() const { return fileName_; }
+    // Where the last Save kept the unreadable original; empty when it kept none.
+    const QString& CopyKept() const { return copyKept_; }
 
     // Writes the document to the file atomically (a damaged original is first copied aside).
     // Throws ov::Error when it cannot.
@@ -59,7 +67,9 @@ public:
     // Saves when something was written and the file name is not empty.
     void Release();
 
-    // The document as it is written to disk.
+    // The document as it is written to disk. What was read leniently but XML 1.0 forbids is
+    // left out: later duplicates of an attribute, elements after the root, characters XML
+    // cannot hold and names it does not allow.
     QByteArray Serialize();
 
 private:
@@ -71,6 +81,7 @@ private:
     bool modified_ = false;
     bool startedEmpty_ = false;
     bool keepCopyOfOriginal_ = false;
+    QString copyKept_;
 };
 
 } // namespace ov

@@ -4,14 +4,32 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace ov {
 
+namespace {
+
+QString g_writeDevice; // tests only
+
+// The system's own words for an error number; Qt's texts lose them ("Unknown error") when a
+// write stops part way, as it does on a full disk.
+QString SystemErrorText(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+} // namespace
+
 struct AtomicFile::Impl {
     explicit Impl(const QString& path) : file(path) {}
+    ~Impl() {
+        if (device >= 0) ::close(device);
+    }
     QSaveFile file;
+    int device = -1; // the test device standing in for the temporary file
     QString error;
 };
 
@@ -23,15 +41,36 @@ AtomicFile::AtomicFile(const QString& path) : impl_(std::make_unique<Impl>(path)
 AtomicFile::~AtomicFile() = default;
 
 bool AtomicFile::Open() {
-    if (impl_->file.open(QIODevice::WriteOnly)) return true;
-    impl_->error = impl_->file.errorString();
-    return false;
+    if (!impl_->file.open(QIODevice::WriteOnly)) {
+        impl_->error = impl_->file.errorString();
+        return false;
+    }
+    if (!g_writeDevice.isEmpty()) {
+        impl_->device = ::open(QFile::encodeName(g_writeDevice).constData(), O_WRONLY | O_CLOEXEC);
+        if (impl_->device < 0) {
+            impl_->error = SystemErrorText(errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool AtomicFile::Write(const QByteArray& bytes) {
-    if (impl_->file.write(bytes) == bytes.size()) return true;
-    impl_->error = impl_->file.errorString();
-    return false;
+    // Straight to the descriptor, so the reason of a failure is the system's.
+    const int fd = impl_->device >= 0 ? impl_->device : impl_->file.handle();
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            impl_->error = SystemErrorText(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 bool AtomicFile::Commit() {
@@ -41,9 +80,10 @@ bool AtomicFile::Commit() {
         file.cancelWriting();
         return false;
     }
-    // The data must be on disk before the rename makes it the file.
+    // The data must be on disk before the rename makes it the file; some file systems only
+    // report a full disk here.
     if (file.handle() >= 0 && ::fsync(file.handle()) != 0) {
-        impl_->error = QStringLiteral("cannot flush to disk");
+        impl_->error = SystemErrorText(errno);
         file.cancelWriting();
         return false;
     }
@@ -69,6 +109,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     AtomicFile file(path);
     if (!file.Open() || !file.Write(bytes) || !file.Commit())
         throw Error(QStringLiteral("Cannot write %1: %2").arg(path, file.ErrorText()));
+}
+
+void SetAtomicFileWriteDeviceForTesting(const QString& device) {
+    g_writeDevice = device;
 }
 
 } // namespace ov

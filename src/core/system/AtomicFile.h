@@ -21,6 +21,7 @@ public:
     bool Write(const QByteArray& bytes);
     // Flush, sync, rename. False with ErrorText() when any step fails.
     bool Commit();
+    // What the system said about the step that failed ("No space left on device").
     QString ErrorText() const;
 
 private:
@@ -28,7 +29,11 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The whole replacement in one call; throws ov::Error naming the file when it fails.
+// The whole replacement in one call; throws ov::Error naming the file and the system's reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Tests only: the bytes every AtomicFile writes go to this device instead (/dev/full stands
+// for a disk that fills up). An empty name restores normal writing.
+void SetAtomicFileWriteDeviceForTesting(const QString& device);
 
 } // namespace ov
