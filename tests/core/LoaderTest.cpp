@@ -180,6 +180,31 @@ TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
     EXPECT_EQ(l.window->model.playlist.Count(), 2);
 }
 
+TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
+    struct Case {
+        const char* chosen;
+        int entry; // the chosen file's entry, made current
+    } cases[] = {
+        // After a close the list still holds the first movie, from another folder.
+        {"clips2/hd10.mp4", 1},
+        // A name the list knows already, from another folder: the chosen file all the same.
+        {"clips2/hd1.mp4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Loader l;
+        OpenMedia(*l.window, l.Movie("clips1/hd1.mp4"), true);
+        CloseMovie(*l.window);
+        const QString chosen = l.Movie(c.chosen);
+        l.dialogs.openAnswers << QStringList{chosen};
+        ui_OpenMedia(*l.window);
+        EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
+        EXPECT_EQ(l.window->MovieInfo->FullPath, chosen);
+        EXPECT_EQ(l.window->PlayList->CurrentIndex, c.entry);
+        EXPECT_EQ(l.window->model.playlist.ItemIndex, c.entry);
+    }
+}
+
 TEST(Loader, RememberedMovieThatWasDeletedIsReportedOnce) {
     Loader l;
     l.window->Config->ovRmbLastMovie = 1;

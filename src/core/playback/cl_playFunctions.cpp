@@ -255,12 +255,15 @@ void ui_OpenMedia(MainWindow& w) {
             {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
         if (!files.isEmpty()) {
             AddChosenFiles(w, files, false);
-            if (box.Count() > 0) {
-                box.ItemIndex = 0;
-                InitializeMovie(w, list.CurrentFolder + box.items[0].left(255));
-                list.CurrentIndex = 0;
-                LoadedFine(w);
-            }
+            // The chosen file from its own folder, and its entry made current: the list may
+            // already hold entries from other folders (a closed movie's, a restored playlist).
+            // Into an empty list the first one added is the last chosen, at position 0.
+            const QString chosen = files.last();
+            const int p = std::max(0, box.IndexOf(ExtractFileName(chosen)));
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, chosen);
+            LoadedFine(w);
         }
     }
     // 4
