@@ -230,6 +230,11 @@ TEST(MouseDispatch, SingleAndDoubleClicksAreToldApart) {
     EXPECT_FALSE(late.window->MovieInfo->Playing);
     VideoDblClick(*late.window, left);
     EXPECT_TRUE(late.window->MovieInfo->Playing);
+    VideoMouseUp(*late.window, left);
+    // The late double click dropped no pending click, so the next single click acts.
+    VideoMouseUp(*late.window, left);
+    ClickTimerFired(*late.window);
+    EXPECT_FALSE(late.window->MovieInfo->Playing);
 }
 
 TEST(MouseDispatch, RightButtonHidesEveryPanelWithoutResizing) {

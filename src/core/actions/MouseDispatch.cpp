@@ -84,7 +84,9 @@ void VideoMouseUp(MainWindow& w, const VideoMouseEvent& e) {
 void VideoDblClick(MainWindow& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left || !w.Config) return;
     w.clickEndsDoubleClick = true;
-    w.UIState->DoubleClickSeen = true;
+    // Only a pending single click is dropped: a second click after the click time would leave
+    // the flag set, and the next single click would then do nothing.
+    if (w.tmrMsClickDiffer.isActive()) w.UIState->DoubleClickSeen = true;
     switch (w.Config->mLDblBtn) {
     case 0: Play(w); break;
     case 1: ui_MaximizeApp(w); break;
