@@ -366,8 +366,8 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 void TForm1::wheelEvent(QWheelEvent* event) {
     // Not marked as handled.
     event->ignore();
-    if (!core_ || !core_->MovieInfo || event->angleDelta().y() == 0) return;
-    WheelStep(*core_, event->angleDelta().y() > 0);
+    if (!core_ || !core_->MovieInfo) return;
+    WheelTurned(*core_, event->angleDelta().y());
 }
 
 // The application mouse hook: every mouse message of the program's windows, never stopped.

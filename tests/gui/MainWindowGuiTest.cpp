@@ -10,9 +10,11 @@
 #include "ui/OrvaneApplication.h"
 #include "ui/TForm1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,4 +112,20 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     EXPECT_FALSE(g.form->isVisible());
     EXPECT_EQ(g.core->MovieInfo, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
+}
+
+TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
+    Gui g;
+    g.core->UIState->PlaylistHidden = true;
+    const QPoint at = g.form->MainVideoScreen->geometry().center();
+    const auto turn = [&](int delta) {
+        QWheelEvent event(at, g.form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g.form.get(), &event);
+    };
+    for (int i = 0; i < 7; ++i)
+        turn(15);
+    EXPECT_EQ(g.form->TextPanel->text(), "") << "seven eighths of a notch";
+    turn(15);
+    EXPECT_EQ(g.form->TextPanel->text(), "Volume: 51%");
 }
