@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     guard.RaisePriority();
     if (guard.BringRunningToFront(QStringLiteral("TForm1"), QStringLiteral("Form1"))) return 0;
 
-    QApplication::setApplicationName(QStringLiteral("Orvane Player"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane Player"));
+    ov::OrvaneApplication::NameApplication();
 
     ov::GstMediaGraph graph;
     auto* video = new ov::GstVideoWidget;

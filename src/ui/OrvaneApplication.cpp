@@ -12,6 +12,10 @@ QString SenderClass(const QObject* receiver) {
 
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void OrvaneApplication::NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane Player"));
+}
+
 bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

@@ -13,6 +13,10 @@ public:
     OrvaneApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The application's name. No display name is set: Qt adds one to every window title the
+    // desktop gets, and the player's titles stand as they are ("Form1", "CRASH? :'(").
+    static void NameApplication();
+
     // The exception and the class of the object whose event handler it escaped.
     std::function<void(const std::exception&, const QString& senderClass)> onException;
 };
