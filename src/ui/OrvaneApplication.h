@@ -21,4 +21,8 @@ public:
     std::function<void(const std::exception&, const QString& senderClass)> onException;
 };
 
+// How long the mouse rests before a hint shows, and how long a hint stays, for every widget of
+// the application, those made later included. A widget with a hint time of its own keeps it.
+void ApplyHintTiming(int pauseMs, int hidePauseMs);
+
 } // namespace ov

@@ -281,6 +281,7 @@ void TForm1::Render(const MainWindowModel& m) {
         appliedPlaylistWidth_ = m.playlistWidth;
     }
     setMinimumSize(m.minWidth, m.minHeight);
+    ApplyHintTiming(m.hintPauseMs, m.hintHidePauseMs);
     RenderOverlay(m);
     if (ListBox1->count() != m.playlist.Count() || !SameItems(ListBox1, m.playlist.items)) {
         ListBox1->clear();

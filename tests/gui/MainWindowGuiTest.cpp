@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QWheelEvent>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -112,6 +113,25 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     EXPECT_FALSE(g.form->isVisible());
     EXPECT_EQ(g.core->MovieInfo, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
+}
+
+TEST(MainWindowGui, HintsWaitAndStayAsStartUpSets) {
+    Gui g;
+    // The hint pause of 800 ms, asked of the style by every widget, style sheets or not.
+    for (QWidget* widget : {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->PlayMovie),
+                            static_cast<QWidget*>(g.form->Label1), static_cast<QWidget*>(g.form->ListBox1)})
+        EXPECT_EQ(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 800)
+            << widget->objectName().toStdString();
+    // The hide pause of 30 s, for the window's widgets and for those made later (dialogs).
+    EXPECT_EQ(g.form->ListBox1->toolTipDuration(), 30000);
+    EXPECT_EQ(g.form->PlayMovie->toolTipDuration(), 30000);
+    QWidget later;
+    later.ensurePolished();
+    EXPECT_EQ(later.toolTipDuration(), 30000);
+    QWidget own;
+    own.setToolTipDuration(5000);
+    own.ensurePolished();
+    EXPECT_EQ(own.toolTipDuration(), 5000) << "a time of its own is kept";
 }
 
 TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
