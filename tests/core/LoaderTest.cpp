@@ -205,6 +205,23 @@ TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
     }
 }
 
+TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
+    Loader l;
+    const QString first = l.Movie("clips1/a.avi");
+    OpenMedia(*l.window, first, true);
+    CloseMovie(*l.window);
+    l.window->Config->ovRmbLastMovie = 1;
+    const QString latest = l.Movie("clips2/b.avi");
+    l.window->Config->latestMovie = latest;
+    ui_OpenMedia(*l.window);
+    EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
+    EXPECT_EQ(l.window->MovieInfo->FullPath, latest);
+    EXPECT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
+    EXPECT_EQ(l.window->PlayList->Folders[0], ExtractFilePath(first)) << "the first entry keeps its folder";
+    EXPECT_EQ(l.window->PlayList->Folders[1], ExtractFilePath(latest));
+    EXPECT_EQ(l.window->PlayList->CurrentIndex, 1);
+}
+
 TEST(Loader, RememberedMovieThatWasDeletedIsReportedOnce) {
     Loader l;
     l.window->Config->ovRmbLastMovie = 1;

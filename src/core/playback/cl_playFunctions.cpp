@@ -238,13 +238,14 @@ void ui_OpenMedia(MainWindow& w) {
     const QString latest = w.Config->latestMovie;
     if (!latest.isEmpty() && w.Config->ovRmbLastMovie) {
         if (FileExistsNotDir(latest)) {
+            // A new entry with slots of its own, and the remembered file itself opened: a
+            // restored playlist may fill position 0, whose slots and file are another entry's.
             list.CurrentName = ExtractFileName(latest);
             list.CurrentFolder = ExtractFilePath(latest);
-            list.Names[0] = list.CurrentName;
-            list.Folders[0] = list.CurrentFolder;
-            if (box.Count() < kPlaylistSlots) box.items << list.CurrentName;
-            box.ItemIndex = 0;
-            InitializeMovie(w, list.CurrentFolder + box.items[0].left(255));
+            const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, latest);
         } else {
             Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
             w.Config->latestMovie.clear();
