@@ -217,7 +217,8 @@ TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
     EXPECT_EQ(l.window->MovieInfo->FullPath, latest);
     EXPECT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
-    EXPECT_EQ(l.window->PlayList->Folders[0], ExtractFilePath(first)) << "the first entry keeps its folder";
+    EXPECT_EQ(l.window->PlayList->Folders[0], ExtractFilePath(first))
+        << "the first entry keeps its folder";
     EXPECT_EQ(l.window->PlayList->Folders[1], ExtractFilePath(latest));
     EXPECT_EQ(l.window->PlayList->CurrentIndex, 1);
 }

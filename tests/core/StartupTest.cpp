@@ -152,7 +152,8 @@ TEST(Startup, CommandLineRule) {
     ASSERT_TRUE(QDir::setCurrent(dir.filePath("sub")));
     // The current folder as the system names it (links resolved), one level up.
     const QString folder = QFileInfo(QDir::currentPath()).path() + "/";
-    for (const QString& relative : {QStringLiteral("../movie.avi"), QStringLiteral("./../sub/../movie.avi")}) {
+    for (const QString& relative :
+         {QStringLiteral("../movie.avi"), QStringLiteral("./../sub/../movie.avi")}) {
         Harness h({relative});
         h.window->FormCreate();
         EXPECT_EQ(h.window->MovieInfo->FullPath, folder + "movie.avi") << relative.toStdString();

@@ -15,9 +15,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
-#include <QWheelEvent>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -118,8 +118,9 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
 TEST(MainWindowGui, HintsWaitAndStayAsStartUpSets) {
     Gui g;
     // The hint pause of 800 ms, asked of the style by every widget, style sheets or not.
-    for (QWidget* widget : {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->PlayMovie),
-                            static_cast<QWidget*>(g.form->Label1), static_cast<QWidget*>(g.form->ListBox1)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->PlayMovie),
+          static_cast<QWidget*>(g.form->Label1), static_cast<QWidget*>(g.form->ListBox1)})
         EXPECT_EQ(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 800)
             << widget->objectName().toStdString();
     // The hide pause of 30 s, for the window's widgets and for those made later (dialogs).

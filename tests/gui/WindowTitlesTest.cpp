@@ -123,8 +123,9 @@ TEST(WindowTitles, TheWindowSystemGetsThemExactly) {
     env.insert("QT_QPA_PLATFORM", "xcb");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=WindowTitlesChild.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=WindowTitlesChild.DISABLED_Run", "--gtest_also_run_disabled_tests"});
     const bool finished = child.waitForFinished(60000);
     if (!finished) child.kill();
     const QByteArray output = child.readAll();
