@@ -86,8 +86,8 @@ TEST_F(TrayFixture, FromTheTrayItOnlyComesBack) {
 // The pause on hiding is the transport's: the button and the flags say paused, so after the
 // window comes back the first Space plays.
 TEST(Tray, HidingPausesLikeThePauseButton) {
+    test::FakeTray tray; // outlives the window that uses it
     test::Harness h;
-    test::FakeTray tray;
     h.window->platform.tray = &tray;
     h.window->FormCreate();
     h.window->Config->mscPauseWhenMinimized = 1;
