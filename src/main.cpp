@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
                                   ov::MainWindow::CommandLineFile(arguments)))
         return 0;
 
-    QApplication::setApplicationName(QStringLiteral("Orvane Player"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane Player"));
+    ov::OrvaneApplication::NameApplication();
 
     ov::GstMediaGraph graph;
     auto* video = new ov::GstVideoWidget;

@@ -281,6 +281,7 @@ void TForm1::Render(const MainWindowModel& m) {
         appliedPlaylistWidth_ = m.playlistWidth;
     }
     setMinimumSize(m.minWidth, m.minHeight);
+    ApplyHintTiming(m.hintPauseMs, m.hintHidePauseMs);
     RenderOverlay(m);
     if (ListBox1->count() != m.playlist.Count() || !SameItems(ListBox1, m.playlist.items)) {
         ListBox1->clear();
@@ -366,8 +367,8 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 void TForm1::wheelEvent(QWheelEvent* event) {
     // Not marked as handled.
     event->ignore();
-    if (!core_ || !core_->MovieInfo || event->angleDelta().y() == 0) return;
-    WheelStep(*core_, event->angleDelta().y() > 0);
+    if (!core_ || !core_->MovieInfo) return;
+    WheelTurned(*core_, event->angleDelta().y());
 }
 
 // The application mouse hook: every mouse message of the program's windows, never stopped.

@@ -180,6 +180,49 @@ TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
     EXPECT_EQ(l.window->model.playlist.Count(), 2);
 }
 
+TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
+    struct Case {
+        const char* chosen;
+        int entry; // the chosen file's entry, made current
+    } cases[] = {
+        // After a close the list still holds the first movie, from another folder.
+        {"clips2/hd10.mp4", 1},
+        // A name the list knows already, from another folder: the chosen file all the same.
+        {"clips2/hd1.mp4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Loader l;
+        OpenMedia(*l.window, l.Movie("clips1/hd1.mp4"), true);
+        CloseMovie(*l.window);
+        const QString chosen = l.Movie(c.chosen);
+        l.dialogs.openAnswers << QStringList{chosen};
+        ui_OpenMedia(*l.window);
+        EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
+        EXPECT_EQ(l.window->MovieInfo->FullPath, chosen);
+        EXPECT_EQ(l.window->PlayList->CurrentIndex, c.entry);
+        EXPECT_EQ(l.window->model.playlist.ItemIndex, c.entry);
+    }
+}
+
+TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
+    Loader l;
+    const QString first = l.Movie("clips1/a.avi");
+    OpenMedia(*l.window, first, true);
+    CloseMovie(*l.window);
+    l.window->Config->ovRmbLastMovie = 1;
+    const QString latest = l.Movie("clips2/b.avi");
+    l.window->Config->latestMovie = latest;
+    ui_OpenMedia(*l.window);
+    EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
+    EXPECT_EQ(l.window->MovieInfo->FullPath, latest);
+    EXPECT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
+    EXPECT_EQ(l.window->PlayList->Folders[0], ExtractFilePath(first))
+        << "the first entry keeps its folder";
+    EXPECT_EQ(l.window->PlayList->Folders[1], ExtractFilePath(latest));
+    EXPECT_EQ(l.window->PlayList->CurrentIndex, 1);
+}
+
 TEST(Loader, RememberedMovieThatWasDeletedIsReportedOnce) {
     Loader l;
     l.window->Config->ovRmbLastMovie = 1;

@@ -144,6 +144,22 @@ TEST(Startup, CommandLineRule) {
         EXPECT_EQ(h.window->model.playlist.items,
                   c.opened.isEmpty() ? QStringList() : QStringList{"movie.avi"});
     }
+
+    // A relative path is taken from the current folder and kept absolute, so the movie
+    // remembered at exit is found again from any other folder.
+    QDir().mkpath(dir.filePath("sub"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath("sub")));
+    // The current folder as the system names it (links resolved), one level up.
+    const QString folder = QFileInfo(QDir::currentPath()).path() + "/";
+    for (const QString& relative :
+         {QStringLiteral("../movie.avi"), QStringLiteral("./../sub/../movie.avi")}) {
+        Harness h({relative});
+        h.window->FormCreate();
+        EXPECT_EQ(h.window->MovieInfo->FullPath, folder + "movie.avi") << relative.toStdString();
+        EXPECT_EQ(h.window->PlayList->Folders[0], folder);
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(Startup, FailedChecksAreReportedAndStartupGoesOn) {

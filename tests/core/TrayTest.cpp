@@ -1,10 +1,14 @@
 #include "core/app/TrayLogic.h"
 #include "core/app/ui_About.h"
 #include "core/playback/MovieInfo.h"
-#include "fakes/FakeMediaGraph.h"
+#include "core/playback/cl_playFunctions.h"
 #include "fakes/FakeMisc.h"
 #include "fakes/FakeSystemInfo.h"
+#include "support/Harness.h"
 #include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +21,10 @@ const QString kLooking = QStringLiteral("Right now you are looking:");
 struct TrayFixture : ::testing::Test {
     TrayFixture() { system.programVersion = ProgramVersion{1, 0, 0, 211}; }
     void Minimize(bool pauseWhenMinimized) {
-        HideToTray(tray, graph, system, movie, pauseWhenMinimized);
+        HideToTray(tray, system, movie, pauseWhenMinimized, [this] { ++pauses; });
     }
     test::FakeTray tray;
-    test::FakeMediaGraph graph;
+    int pauses = 0;
     test::FakeSystemInfo system;
     zvMovieInfo movie;
 };
@@ -46,21 +50,20 @@ TEST_F(TrayFixture, HidingNamesTheMovieAndPausesOnlyWhenAsked) {
         SCOPED_TRACE(c.title.toStdString() + (c.opened ? " opened" : "") +
                      (c.pauseWhenMinimized ? " pause" : ""));
         test::FakeTray tray;
-        test::FakeMediaGraph graph;
+        int pauses = 0;
         zvMovieInfo movie;
         movie.Opened = c.opened;
         movie.Playing = c.opened;
         movie.Title = c.title;
 
-        HideToTray(tray, graph, system, movie, c.pauseWhenMinimized);
+        HideToTray(tray, system, movie, c.pauseWhenMinimized, [&pauses] { ++pauses; });
 
         EXPECT_EQ(tray.hint, c.hint);
         EXPECT_EQ(tray.balloons, QStringList{kLooking + "|" + c.shownTitle});
         EXPECT_EQ(tray.lastBalloonIcon, BalloonIcon::Info);
         EXPECT_EQ(tray.lastBalloonTimeoutMs, 10000);
         EXPECT_EQ(movie.Title, c.shownTitle);
-        EXPECT_EQ(graph.CountCalls("Pause"), c.pauses);
-        EXPECT_EQ(movie.Playing, c.opened);
+        EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(tray.windowCalls, QStringList{"Hide"});
     }
 }
@@ -70,14 +73,45 @@ TEST_F(TrayFixture, FromTheTrayItOnlyComesBack) {
     movie.Title = "Clip";
     Minimize(true);
     tray.hint = "kept";
-    graph.ClearCalls();
+    pauses = 0;
 
     Minimize(true);
     EXPECT_EQ(tray.windowCalls, (QStringList{"Hide", "Restore"}));
     EXPECT_FALSE(tray.windowHidden);
     EXPECT_EQ(tray.hint, "kept");
     EXPECT_EQ(tray.balloons.size(), 1);
-    EXPECT_EQ(graph.CountCalls("Pause"), 0);
+    EXPECT_EQ(pauses, 0);
+}
+
+// The pause on hiding is the transport's: the button and the flags say paused, so after the
+// window comes back the first Space plays.
+TEST(Tray, HidingPausesLikeThePauseButton) {
+    test::FakeTray tray; // outlives the window that uses it
+    test::Harness h;
+    h.window->platform.tray = &tray;
+    h.window->FormCreate();
+    h.window->Config->mscPauseWhenMinimized = 1;
+    QTemporaryDir dir;
+    QFile file(dir.filePath("m.avi"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    InitializeMovie(*h.window, file.fileName());
+    ASSERT_TRUE(h.window->MovieInfo->Playing);
+    ovActions& actions = *h.window->Actions;
+
+    h.graph.ClearCalls();
+    actions.Run(ActionHandler(ActionOp::ui_MinimizeApp));
+    EXPECT_EQ(h.graph.calls, QStringList{"Pause"});
+    EXPECT_FALSE(h.window->MovieInfo->Playing);
+    EXPECT_TRUE(h.window->UIState->PausedByUser);
+    EXPECT_EQ(h.view.model.playCaption, ">");
+
+    actions.Run(ActionHandler(ActionOp::ui_MinimizeApp));
+    ASSERT_FALSE(tray.windowHidden);
+    h.graph.ClearCalls();
+    actions.Run(ActionHandler(ActionOp::ui_OpenMedia));
+    EXPECT_EQ(h.graph.calls, QStringList{"Play"});
+    EXPECT_TRUE(h.window->MovieInfo->Playing);
+    EXPECT_EQ(h.view.model.playCaption, "||");
 }
 
 TEST(Tray, BalloonSecondsBecomeMilliseconds) {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace ov;
 
@@ -230,6 +232,40 @@ TEST(MouseDispatch, SingleAndDoubleClicksAreToldApart) {
     EXPECT_FALSE(late.window->MovieInfo->Playing);
     VideoDblClick(*late.window, left);
     EXPECT_TRUE(late.window->MovieInfo->Playing);
+    VideoMouseUp(*late.window, left);
+    // The late double click dropped no pending click, so the next single click acts.
+    VideoMouseUp(*late.window, left);
+    ClickTimerFired(*late.window);
+    EXPECT_FALSE(late.window->MovieInfo->Playing);
+}
+
+TEST(MouseDispatch, SmoothWheelsStepOncePerNotch) {
+    struct Case {
+        std::vector<int> deltas; // angle deltas in eighths of a degree, 120 = one notch
+        const char* text;
+    } cases[] = {
+        {{120}, "Volume: 51%"},
+        {{-120}, "Volume: 49%"},
+        {std::vector<int>(8, 15), "Volume: 51%"},
+        {std::vector<int>(7, 15), ""},
+        {std::vector<int>(3, -40), "Volume: 49%"},
+        {{90, 90}, "Volume: 51%"},
+        {{240}, "Volume: 52%"},
+        // A turn back does not finish the notch the other way.
+        {{60, -60, 60, -60}, ""},
+        {{100, -20, -100}, "Volume: 49%"},
+    };
+    for (const Case& c : cases) {
+        Win w;
+        w.window->UIState->PlaylistHidden = true;
+        w.window->Config->mRoll = 0;
+        for (int delta : c.deltas)
+            WheelTurned(*w.window, delta);
+        std::string deltas;
+        for (int delta : c.deltas)
+            deltas += std::to_string(delta) + " ";
+        EXPECT_EQ(w.window->model.overlay.text, c.text) << deltas;
+    }
 }
 
 TEST(MouseDispatch, RightButtonHidesEveryPanelWithoutResizing) {

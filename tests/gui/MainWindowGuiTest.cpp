@@ -10,11 +10,14 @@
 #include "ui/OrvaneApplication.h"
 #include "ui/TForm1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -110,4 +113,40 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     EXPECT_FALSE(g.form->isVisible());
     EXPECT_EQ(g.core->MovieInfo, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
+}
+
+TEST(MainWindowGui, HintsWaitAndStayAsStartUpSets) {
+    Gui g;
+    // The hint pause of 800 ms, asked of the style by every widget, style sheets or not.
+    for (QWidget* widget :
+         {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->PlayMovie),
+          static_cast<QWidget*>(g.form->Label1), static_cast<QWidget*>(g.form->ListBox1)})
+        EXPECT_EQ(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 800)
+            << widget->objectName().toStdString();
+    // The hide pause of 30 s, for the window's widgets and for those made later (dialogs).
+    EXPECT_EQ(g.form->ListBox1->toolTipDuration(), 30000);
+    EXPECT_EQ(g.form->PlayMovie->toolTipDuration(), 30000);
+    QWidget later;
+    later.ensurePolished();
+    EXPECT_EQ(later.toolTipDuration(), 30000);
+    QWidget own;
+    own.setToolTipDuration(5000);
+    own.ensurePolished();
+    EXPECT_EQ(own.toolTipDuration(), 5000) << "a time of its own is kept";
+}
+
+TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
+    Gui g;
+    g.core->UIState->PlaylistHidden = true;
+    const QPoint at = g.form->MainVideoScreen->geometry().center();
+    const auto turn = [&](int delta) {
+        QWheelEvent event(at, g.form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g.form.get(), &event);
+    };
+    for (int i = 0; i < 7; ++i)
+        turn(15);
+    EXPECT_EQ(g.form->TextPanel->text(), "") << "seven eighths of a notch";
+    turn(15);
+    EXPECT_EQ(g.form->TextPanel->text(), "Volume: 51%");
 }

@@ -7,6 +7,8 @@
 #include "core/playback/cl_playFunctions.h"
 #include "ports/MediaGraph.h"
 
+#include <algorithm>
+
 namespace ov {
 
 namespace {
@@ -84,7 +86,9 @@ void VideoMouseUp(MainWindow& w, const VideoMouseEvent& e) {
 void VideoDblClick(MainWindow& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left || !w.Config) return;
     w.clickEndsDoubleClick = true;
-    w.UIState->DoubleClickSeen = true;
+    // Only a pending single click is dropped: a second click after the click time would leave
+    // the flag set, and the next single click would then do nothing.
+    if (w.tmrMsClickDiffer.isActive()) w.UIState->DoubleClickSeen = true;
     switch (w.Config->mLDblBtn) {
     case 0: Play(w); break;
     case 1: ui_MaximizeApp(w); break;
@@ -112,6 +116,21 @@ void WheelStep(MainWindow& w, bool away) {
     if (!w.Config || w.Config->mRoll >= std::size(kWheel)) return;
     const bool increase = w.Config->mRollDirection ? !away : away;
     Run(w, increase ? kWheel[w.Config->mRoll].up : kWheel[w.Config->mRoll].down);
+}
+
+void WheelTurned(MainWindow& w, int angleDelta) {
+    constexpr int kNotch = 120;
+    if (angleDelta == 0) return;
+    // No wheel turns a hundred notches at once; the bound keeps the sum from overflowing.
+    angleDelta = std::clamp(angleDelta, -100 * kNotch, 100 * kNotch);
+    // A turn the other way starts afresh: what was left of the last turn is not a step.
+    if ((angleDelta > 0) != (w.wheelAngle > 0)) w.wheelAngle = 0;
+    w.wheelAngle += angleDelta;
+    while (w.wheelAngle >= kNotch || w.wheelAngle <= -kNotch) {
+        const bool away = w.wheelAngle > 0;
+        w.wheelAngle += away ? -kNotch : kNotch;
+        WheelStep(w, away);
+    }
 }
 
 void ApplicationMouseMove(MainWindow& w) {

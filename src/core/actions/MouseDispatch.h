@@ -22,6 +22,9 @@ void ClickTimerFired(MainWindow& w);
 void BackgroundDblClick(MainWindow& w);
 // One wheel notch; away = turned away from the user.
 void WheelStep(MainWindow& w, bool away);
+// A wheel event's vertical angle in eighths of a degree (120 = one notch; positive = away).
+// Smooth wheels and touchpads send parts of a notch: they add up, one step per whole notch.
+void WheelTurned(MainWindow& w, int angleDelta);
 // Every mouse message of the program's windows, before it is dispatched; never stops it.
 void ApplicationMouseMove(MainWindow& w);
 void ApplicationMouseButton(MainWindow& w, MouseButton button);

@@ -47,8 +47,8 @@ constexpr Binding kBindings[] = {
     {A::ui_MinimizeApp,
      [](MainWindow& w) {
          if (w.platform.tray && w.MovieInfo && w.Config)
-             HideToTray(*w.platform.tray, w.platform.graph, w.platform.system, *w.MovieInfo,
-                        w.Config->mscPauseWhenMinimized != 0);
+             HideToTray(*w.platform.tray, w.platform.system, *w.MovieInfo,
+                        w.Config->mscPauseWhenMinimized != 0, [&w] { Pause(w); });
      }},
     {A::ui_ShowOVOptions, nullptr},
     {A::ui_ShowVideoInfo, nullptr},

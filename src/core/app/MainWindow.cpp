@@ -15,6 +15,7 @@
 #include "ports/SystemInfo.h"
 #include "ports/VideoWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
@@ -194,7 +195,8 @@ QString MainWindow::CommandLineFile(const QStringList& arguments) {
     if (arguments.size() != 1) return {};
     const QFileInfo info(arguments.first());
     if (!info.exists() || info.isDir()) return {};
-    return arguments.first();
+    // Kept absolute: the path is remembered and must name the same file from any folder.
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 void MainWindow::OpenFromCommandLine(const QString& path) { OpenMedia(*this, path, true); }

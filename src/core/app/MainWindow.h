@@ -116,6 +116,8 @@ public:
     std::uint8_t overlayCountdown = 0;
     // The next left release ends a double click and is no click of its own.
     bool clickEndsDoubleClick = false;
+    // Wheel angle not yet turned into a step, in eighths of a degree.
+    int wheelAngle = 0;
     // The title panel's text at start-up, shown again when a movie closes.
     QString startupTitle;
 

@@ -3,7 +3,6 @@
 #include "core/app/ui_About.h"
 #include "core/playback/MovieInfo.h"
 #include "core/system/sys_SysUtils.h"
-#include "ports/MediaGraph.h"
 
 #include <algorithm>
 
@@ -25,14 +24,15 @@ void ShowBalloon(Tray& tray, const QString& text, const QString& title, BalloonI
     tray.ShowBalloon(title, text, icon, std::clamp(seconds, 0, 24 * 3600) * 1000);
 }
 
-void HideToTray(Tray& tray, MediaGraph& graph, SystemInfo& system, zvMovieInfo& movie,
-                bool pauseWhenMinimized) {
+void HideToTray(Tray& tray, SystemInfo& system, zvMovieInfo& movie, bool pauseWhenMinimized,
+                const std::function<void()>& pause) {
     if (tray.MainWindowHidden()) {
         tray.RestoreMainWindow();
         return;
     }
-    // Only the graph pauses; the movie's playing and paused-by-user flags stay as they are.
-    if (pauseWhenMinimized && movie.Opened) graph.Pause();
+    // The transport's pause, not the graph's alone: the play button and the playing flag must
+    // say paused when the window comes back, or the first Space would "pause" a paused movie.
+    if (pauseWhenMinimized && movie.Opened && pause) pause();
     tray.SetHint(movie.Opened ? movie.Title : TrayIdleHint(system));
     if (movie.Title.isEmpty()) movie.Title = QStringLiteral("No movie loaded!");
     ShowBalloon(tray, movie.Title, QStringLiteral("Right now you are looking:"), BalloonIcon::Info,

@@ -2,10 +2,10 @@
 #include "ports/Tray.h"
 
 #include <QString>
+#include <functional>
 
 namespace ov {
 
-class MediaGraph;
 class SystemInfo;
 struct zvMovieInfo;
 
@@ -23,9 +23,10 @@ void ShowBalloon(Tray& tray, const QString& text, const QString& title, BalloonI
                  int seconds);
 
 // The action ui_MinimizeApp and the "_" button. From the tray the window comes back and
-// nothing else changes; otherwise playback pauses when pauseWhenMinimized says so, the hint and
-// a balloon name the movie, and the window goes to the tray.
-void HideToTray(Tray& tray, MediaGraph& graph, SystemInfo& system, zvMovieInfo& movie,
-                bool pauseWhenMinimized);
+// nothing else changes; otherwise playback pauses (pause: the transport's pause) when
+// pauseWhenMinimized says so, the hint and a balloon name the movie, and the window goes to the
+// tray.
+void HideToTray(Tray& tray, SystemInfo& system, zvMovieInfo& movie, bool pauseWhenMinimized,
+                const std::function<void()>& pause);
 
 } // namespace ov

@@ -238,13 +238,14 @@ void ui_OpenMedia(MainWindow& w) {
     const QString latest = w.Config->latestMovie;
     if (!latest.isEmpty() && w.Config->ovRmbLastMovie) {
         if (FileExistsNotDir(latest)) {
+            // A new entry with slots of its own, and the remembered file itself opened: a
+            // restored playlist may fill position 0, whose slots and file are another entry's.
             list.CurrentName = ExtractFileName(latest);
             list.CurrentFolder = ExtractFilePath(latest);
-            list.Names[0] = list.CurrentName;
-            list.Folders[0] = list.CurrentFolder;
-            if (box.Count() < kPlaylistSlots) box.items << list.CurrentName;
-            box.ItemIndex = 0;
-            InitializeMovie(w, list.CurrentFolder + box.items[0].left(255));
+            const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, latest);
         } else {
             Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
             w.Config->latestMovie.clear();
@@ -255,12 +256,15 @@ void ui_OpenMedia(MainWindow& w) {
             {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
         if (!files.isEmpty()) {
             AddChosenFiles(w, files, false);
-            if (box.Count() > 0) {
-                box.ItemIndex = 0;
-                InitializeMovie(w, list.CurrentFolder + box.items[0].left(255));
-                list.CurrentIndex = 0;
-                LoadedFine(w);
-            }
+            // The chosen file from its own folder, and its entry made current: the list may
+            // already hold entries from other folders (a closed movie's, a restored playlist).
+            // Into an empty list the first one added is the last chosen, at position 0.
+            const QString chosen = files.last();
+            const int p = std::max(0, box.IndexOf(ExtractFileName(chosen)));
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, chosen);
+            LoadedFine(w);
         }
     }
     // 4
