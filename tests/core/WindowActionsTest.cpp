@@ -1,7 +1,11 @@
 #include "core/actions/MouseDispatch.h"
+#include "core/actions/sys_Misc.h"
 #include "core/app/WindowActions.h"
+#include "core/playback/Seeking.h"
 #include "core/playback/cl_playFunctions.h"
 #include "support/Harness.h"
+
+#include "fakes/FakeMisc.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -205,6 +209,116 @@ TEST(MouseDispatch, WheelTargetsAndReversal) {
     w.window->Config->mRoll = 8;
     WheelStep(*w.window, true);
     EXPECT_EQ(w.window->model.overlay.text, "") << "an unknown target does nothing";
+}
+
+TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
+    using Operation = void (*)(MainWindow&);
+    struct Target {
+        Operation increase, decrease;
+    } targets[] = {
+        {snd_VolumeUp, snd_VolumeDown},       {skng_SeekFwd, skng_SeekBack},
+        {dm_ZoomIn, dm_ZoomOut},              {dm_BrightnessIn, dm_BrightnessOut},
+        {dm_ContrastIn, dm_ContrastOut},      {dm_SaturationIn, dm_SaturationOut},
+        {dm_HUEIn, dm_HUEOut},                {RateUp, RateDown},
+    };
+    // What a window shows and asks of the graph and the video window after one step.
+    const auto traces = [](Win& w) {
+        return QStringList{w.window->model.overlay.text, w.graph.calls.join(' '),
+                           w.video.calls.join(' '), QString::number(w.video.zoom)};
+    };
+    for (std::uint16_t target = 0; target < std::size(targets); ++target)
+        for (bool away : {true, false}) {
+            Win wheel, direct;
+            for (Win* w : {&wheel, &direct}) {
+                constexpr RefTime kLength = 90'0000000;
+                w->graph.seeking.stopPosition = kLength;
+                w->graph.seeking.duration = kLength;
+                w->graph.seeking.currentPosition = kLength / 2;
+                w->graph.duration = 90000;
+                w->LoadMovie();
+                w->window->UIState->PlaylistHidden = true;
+                w->video.zoom = 50;
+                w->graph.ClearCalls();
+                w->video.ClearCalls();
+            }
+            const QStringList before = traces(wheel);
+            wheel.window->Config->mRoll = target;
+            WheelStep(*wheel.window, away);
+            (away ? targets[target].increase : targets[target].decrease)(*direct.window);
+            EXPECT_NE(traces(wheel), before) << "the step did something: " << target;
+            EXPECT_EQ(traces(wheel), traces(direct)) << target << " " << away;
+        }
+}
+
+TEST(MouseDispatch, EachButtonSettingRunsItsAction) {
+    enum class Gesture { Click, DoubleClick, Middle, Right };
+    struct Case {
+        Gesture gesture;
+        std::uint16_t value;
+        QStringList changed; // what the gesture changed; empty: nothing
+    } cases[] = {
+        {Gesture::Click, 0, {"playing"}},
+        {Gesture::Click, 1, {}},
+        {Gesture::Click, 2, {"muted"}},
+        {Gesture::Click, 3, {}},
+        {Gesture::DoubleClick, 0, {"playing"}},
+        {Gesture::DoubleClick, 1, {"full screen", "panels hidden"}},
+        {Gesture::DoubleClick, 2, {}},
+        {Gesture::Middle, 0, {"full screen", "panels hidden"}},
+        {Gesture::Middle, 1, {"playing", "in the tray"}},
+        {Gesture::Middle, 2, {"open dialog"}},
+        {Gesture::Middle, 3, {}},
+        {Gesture::Right, 0, {"panels hidden"}},
+        {Gesture::Right, 1, {"panels hidden", "all hidden"}},
+        {Gesture::Right, 2, {}},
+        {Gesture::Right, 65535, {}},
+    };
+    const VideoMouseEvent left{10, 10, MouseButton::Left};
+    for (const Case& c : cases) {
+        Win w;
+        test::FakeTray tray;
+        w.window->platform.tray = &tray;
+        w.LoadMovie();
+        const auto state = [&] {
+            const zvUIState& ui = *w.window->UIState;
+            QStringList on;
+            if (w.window->MovieInfo->Playing) on << "playing";
+            if (w.window->MovieInfo->Muted) on << "muted";
+            if (w.view.model.maximized) on << "full screen";
+            if (tray.windowHidden) on << "in the tray";
+            if (!w.dialogs.openRequests.isEmpty()) on << "open dialog";
+            if (ui.PanelsHidden) on << "panels hidden";
+            if (ui.AllHiddenByRightClick) on << "all hidden";
+            return on;
+        };
+        const QStringList before = state();
+        zvOVConfigInfo& config = *w.window->Config;
+        switch (c.gesture) {
+        case Gesture::Click:
+            config.mLBtn = c.value;
+            VideoMouseUp(*w.window, left);
+            ClickTimerFired(*w.window);
+            break;
+        case Gesture::DoubleClick:
+            config.mLDblBtn = c.value;
+            VideoDblClick(*w.window, left);
+            break;
+        case Gesture::Middle:
+            config.mMdlBtn = c.value;
+            ApplicationMouseButton(*w.window, MouseButton::Middle);
+            break;
+        case Gesture::Right:
+            config.mRBtn = c.value;
+            ApplicationMouseButton(*w.window, MouseButton::Right);
+            break;
+        }
+        const QStringList after = state();
+        QStringList changed;
+        for (const QString& name : before + after)
+            if (before.contains(name) != after.contains(name) && !changed.contains(name))
+                changed << name;
+        EXPECT_EQ(changed, c.changed) << static_cast<int>(c.gesture) << " " << c.value;
+    }
 }
 
 TEST(MouseDispatch, SingleAndDoubleClicksAreToldApart) {
