@@ -1,10 +1,8 @@
 #include "core/actions/MouseDispatch.h"
 
-#include "core/actions/sys_Misc.h"
+#include "core/actions/ov_ProgramActions.h"
 #include "core/app/MainWindow.h"
 #include "core/app/WindowActions.h"
-#include "core/playback/Seeking.h"
-#include "core/playback/cl_playFunctions.h"
 #include "ports/MediaGraph.h"
 
 #include <algorithm>
@@ -13,20 +11,52 @@ namespace ov {
 
 namespace {
 
-using Op = void (*)(MainWindow&);
+using A = ActionOp;
 
 bool DvdActive(MainWindow& w) { return w.MovieInfo->DvdMode && w.platform.graph.Active(); }
 
-// The wheel's targets as setting 0..7 gives them: increasing, decreasing.
+// What each value of a mouse setting runs; a value past its table, or an empty entry, runs
+// nothing.
+constexpr ActionHandler kNothing{};
+// general/mLBtn, on a single click; 1 moves the window on the press instead.
+constexpr ActionHandler kLeftClick[] = {ActionHandler(A::Play), kNothing,
+                                        ActionHandler(A::snd_SetMute)};
+// general/mLDblBtn.
+constexpr ActionHandler kLeftDoubleClick[] = {ActionHandler(A::Play),
+                                              ActionHandler(A::ui_MaximizeApp), kNothing};
+// general/mMdlBtn.
+constexpr ActionHandler kMiddleButton[] = {ActionHandler(A::ui_MaximizeApp),
+                                           ActionHandler(A::ui_MinimizeApp),
+                                           ActionHandler(A::ui_OpenMedia1)};
+// general/mRBtn.
+constexpr ActionHandler kRightButton[] = {ActionHandler(A::ui_hidePanels),
+                                          ActionHandler(A::ToggleAllPanels), kNothing};
+// general/mRoll: the wheel's targets, increasing and decreasing.
 constexpr struct {
-    Op up;
-    Op down;
+    ActionHandler up;
+    ActionHandler down;
 } kWheel[] = {
-    {snd_VolumeUp, snd_VolumeDown},       {skng_SeekFwd, skng_SeekBack},
-    {dm_ZoomIn, dm_ZoomOut},              {dm_BrightnessIn, dm_BrightnessOut},
-    {dm_ContrastIn, dm_ContrastOut},      {dm_SaturationIn, dm_SaturationOut},
-    {dm_HUEIn, dm_HUEOut},                {RateUp, RateDown},
+    {ActionHandler(A::snd_VolumeUp), ActionHandler(A::snd_VolumeDown)},
+    {ActionHandler(A::skng_SeekFwd), ActionHandler(A::skng_SeekBack)},
+    {ActionHandler(A::dm_ZoomIn), ActionHandler(A::dm_ZoomOut)},
+    {ActionHandler(A::dm_BrightnessIn), ActionHandler(A::dm_BrightnessOut)},
+    {ActionHandler(A::dm_ContrastIn), ActionHandler(A::dm_ContrastOut)},
+    {ActionHandler(A::dm_SaturationIn), ActionHandler(A::dm_SaturationOut)},
+    {ActionHandler(A::dm_HUEIn), ActionHandler(A::dm_HUEOut)},
+    {ActionHandler(A::RateUp), ActionHandler(A::RateDown)},
 };
+
+// Mouse gestures run their actions the way keys do: through the actions object.
+void Run(MainWindow& w, ActionHandler action) {
+    if (w.Actions) w.Actions->Run(action);
+}
+
+template <std::size_t N>
+void RunChosen(MainWindow& w, const ActionHandler (&choices)[N], std::uint16_t setting) {
+    if (setting < N) Run(w, choices[setting]);
+}
+
+} // namespace
 
 void ToggleAllPanels(MainWindow& w) {
     zvUIState& ui = *w.UIState;
@@ -39,12 +69,6 @@ void ToggleAllPanels(MainWindow& w) {
     ui.AllHiddenByRightClick = !show;
     w.Publish();
 }
-
-void Run(MainWindow& w, Op op) {
-    if (op) op(w);
-}
-
-} // namespace
 
 void PanelMouseDown(MainWindow& w) { w.platform.view.StartWindowMove(); }
 
@@ -89,11 +113,7 @@ void VideoDblClick(MainWindow& w, const VideoMouseEvent& e) {
     // Only a pending single click is dropped: a second click after the click time would leave
     // the flag set, and the next single click would then do nothing.
     if (w.tmrMsClickDiffer.isActive()) w.UIState->DoubleClickSeen = true;
-    switch (w.Config->mLDblBtn) {
-    case 0: Play(w); break;
-    case 1: ui_MaximizeApp(w); break;
-    default: break;
-    }
+    RunChosen(w, kLeftDoubleClick, w.Config->mLDblBtn);
 }
 
 void ClickTimerFired(MainWindow& w) {
@@ -103,14 +123,10 @@ void ClickTimerFired(MainWindow& w) {
         w.UIState->DoubleClickSeen = false;
         return;
     }
-    switch (w.Config->mLBtn) {
-    case 0: Play(w); break;
-    case 2: snd_SetMute(w); break;
-    default: break;
-    }
+    RunChosen(w, kLeftClick, w.Config->mLBtn);
 }
 
-void BackgroundDblClick(MainWindow& w) { ui_MaximizeApp(w); }
+void BackgroundDblClick(MainWindow& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }
 
 void WheelStep(MainWindow& w, bool away) {
     if (!w.Config || w.Config->mRoll >= std::size(kWheel)) return;
@@ -141,20 +157,10 @@ void ApplicationMouseMove(MainWindow& w) {
 
 void ApplicationMouseButton(MainWindow& w, MouseButton button) {
     if (!w.Config) return;
-    if (button == MouseButton::Right) {
-        switch (w.Config->mRBtn) {
-        case 0: ui_hidePanels(w); break;
-        case 1: ToggleAllPanels(w); break;
-        default: break;
-        }
-    } else if (button == MouseButton::Middle) {
-        switch (w.Config->mMdlBtn) {
-        case 0: ui_MaximizeApp(w); break;
-        case 1: w.Actions->Run(ActionHandler(ActionOp::ui_MinimizeApp)); break;
-        case 2: ui_OpenMedia1(w); break;
-        default: break;
-        }
-    }
+    if (button == MouseButton::Right)
+        RunChosen(w, kRightButton, w.Config->mRBtn);
+    else if (button == MouseButton::Middle)
+        RunChosen(w, kMiddleButton, w.Config->mMdlBtn);
 }
 
 void CursorRestoreTimerFired(MainWindow& w) {

@@ -28,6 +28,9 @@ void WheelTurned(MainWindow& w, int angleDelta);
 // Every mouse message of the program's windows, before it is dispatched; never stops it.
 void ApplicationMouseMove(MainWindow& w);
 void ApplicationMouseButton(MainWindow& w, MouseButton button);
+// The right button's "all panels" choice: hides the panels, the playlist and the splitter at
+// once, without resizing the window, or shows them again.
+void ToggleAllPanels(MainWindow& w);
 // The cursor restore timer.
 void CursorRestoreTimerFired(MainWindow& w);
 

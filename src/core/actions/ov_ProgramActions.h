@@ -6,8 +6,8 @@ namespace ov {
 
 class MainWindow;
 
-// The one actions object: every action and every unnamed operation runs through it, on the
-// main window that owns it.
+// The one actions object: keys, mouse buttons, clicks and the wheel run every action and every
+// unnamed operation through it, on the main window that owns it.
 class ovActions {
 public:
     explicit ovActions(MainWindow& owner);
@@ -17,14 +17,6 @@ public:
     // Runs the handler's operation. The empty handler, and operations whose subsystem is not
     // built yet, do nothing. The operation may close the main window and with it this object.
     void Run(ActionHandler handler);
-
-    // The unnamed operations.
-    void Play();
-    void Pause();
-    void RateUp();
-    void RateDown();
-    void SingleClick();
-    void ApplyPlaylistVisibility();
 
     // The hotkey table. It binds keys to these actions and lives exactly as long as they do.
     TKeys Keys;

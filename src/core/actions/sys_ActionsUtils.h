@@ -6,79 +6,93 @@
 
 namespace ov {
 
-// Every operation of the actions object: the 59 named actions in registry order, then the
-// operations that have no name and cannot be bound to a key.
+// The actions, one line each: X(name, caption, handler); a line's place is the action's index.
+// The name is stored in OV.xml, the caption is shown to the user, and the handler is the
+// function over the main window that carries the action out (bound in ov_ProgramActions.cpp;
+// nullptr while the action's subsystem is not built yet). Captions keep their historical
+// spellings: users and stored files know them. ui_MaximizeApp and dm_SetFullscreen are one
+// operation in two rows, so they share one handler.
+#define ORVANE_ACTIONS(X) \
+    X(ui_MaximizeApp, "Application: Maximize", ui_MaximizeApp) \
+    X(ui_ExitApp, "Application: Close", ui_ExitApp) \
+    X(ui_About, "Application: About", ui_About) \
+    X(ui_appOnTop, "Application: Always on top", ui_appOnTop) \
+    X(ui_MinimizeApp, "Application: Minimize", ui_MinimizeApp) \
+    X(ui_ShowOVOptions, "Application: Preferences menu", nullptr) \
+    X(ui_ShowVideoInfo, "Application: File information", nullptr) \
+    X(ui_ShowPlaylist, "Application: Show playlist", ui_ShowPlaylist) \
+    X(ui_OpenMedia1, "Application: Open a new movie", ui_OpenMedia1) \
+    X(ui_OpenMedia, "Playback: Play/Pause", ui_OpenMedia) \
+    X(ui_hidePanels, "Application: Hide panels", ui_hidePanels) \
+    X(ui_originalWindowSize, "Application: Move window to screen center with default w/h", \
+      ui_originalWindowSize) \
+    X(pb_StopMedia, "Playback: Stop", Stop) \
+    X(pb_CloseMedia, "Playback: Close file", CloseMovie) \
+    X(snd_SetMute, "Sound: Turn off", snd_SetMute) \
+    X(snd_VolumeUp, "Sound: Increase volume", snd_VolumeUp) \
+    X(snd_VolumeDown, "Sound: Decrease volume", snd_VolumeDown) \
+    X(skng_FrameFwd, "Seek: Frame forward", skng_FrameFwd) \
+    X(skng_FrameBack, "Seek: Frame backward", skng_FrameBack) \
+    X(skng_StepFwd, "Seek: Jump forward", skng_StepFwd) \
+    X(skng_StepBack, "Seek: Jump backward", skng_StepBack) \
+    X(skng_SeekFwd, "Seek: Seek forward", skng_SeekFwd) \
+    X(skng_SeekBack, "Seek: Seek backward", skng_SeekBack) \
+    X(skng_SetVideoToBegin, "Seek: Seek to movie begin", skng_SetVideoToBegin) \
+    X(pl_nextInPlaylist, "Playlist: Next in playlist", nullptr) \
+    X(pl_prevInPlaylist, "Playlist: Previous in playlist", nullptr) \
+    X(pl_removeFromPlaylist, "Playlist: Remove from playlist", nullptr) \
+    X(pl_erasePlaylist, "Playlist: Erase playlist", nullptr) \
+    X(pl_sortPlaylist, "Playlist: Sort playlist", nullptr) \
+    X(pl_clipboardThisItem, "Playlist: Copy selected line to clipboard", nullptr) \
+    X(pl_playSelected, "Playlist: Play selected", nullptr) \
+    X(pl_moveUp, "Playlist: Move item up", nullptr) \
+    X(pl_moveDown, "Playlist: Move item down", nullptr) \
+    X(ar_SetFullScreen, "Aspect ratio: FullScreen", ar_SetFullScreen) \
+    X(ar_SetWideScreen, "Aspect ratio: WideScreen", ar_SetWideScreen) \
+    X(ar_SetXY, "Aspect ratio: Stretched", ar_SetXY) \
+    X(dm_SetOriginalSize, "Video viewing: Original size", dm_SetOriginalSize) \
+    X(dm_SetFullscreen, "Video viewing: FullScreen mode", ui_MaximizeApp) \
+    X(dm_ZoomIn, "Video viewing: Zoom-in picture", dm_ZoomIn) \
+    X(dm_ZoomOut, "Video viewing: Zoom-out picture", dm_ZoomOut) \
+    X(dm_BrightnessIn, "Video viewing: Increase brightness", dm_BrightnessIn) \
+    X(dm_BrightnessOut, "Video viewing: Decrease brightness", dm_BrightnessOut) \
+    X(dm_ContrastIn, "Video viewing: Increase contrast", dm_ContrastIn) \
+    X(dm_ContrastOut, "Video viewing: Decrease contrast", dm_ContrastOut) \
+    X(dm_SaturationIn, "Video viewing: Increase saturation", dm_SaturationIn) \
+    X(dm_SaturationOut, "Video viewing: Decrease saturation", dm_SaturationOut) \
+    X(dm_HUEIn, "Video viewing: Increase HUE", dm_HUEIn) \
+    X(dm_HUEOut, "Video viewing: Decrease HUE", dm_HUEOut) \
+    X(dmc_keyboardEnter, "DVD: Activate menu", DvdMenuKey<&DvdControl::ButtonActivate>) \
+    X(dmc_keyboardUp, "DVD: Menu Up", DvdMenuKey<&DvdControl::UpperButtonSelect>) \
+    X(dmc_keyboardDown, "DVD: Menu Down", DvdMenuKey<&DvdControl::LowerButtonSelect>) \
+    X(dmc_keyboardLeft, "DVD: Menu Left", DvdMenuKey<&DvdControl::LeftButtonSelect>) \
+    X(dmc_keyboardRight, "DVD: Menu Right", DvdMenuKey<&DvdControl::RightButtonSelect>) \
+    X(dvd_searchForDVD, "DVD: Search for DVD disk", nullptr) \
+    X(dvd_mainDVDMenu, "DVD: Main DVD menu", nullptr) \
+    X(dvd_nextChapter, "DVD: Next chapter", nullptr) \
+    X(dvd_prevChapter, "DVD: Previous chapter", nullptr) \
+    X(msc_SnapshotToFile, "Miscalleneous: Screenshot to file", nullptr) \
+    X(msc_SnapshotToClipboard, "Miscalleneous: Screenshot to clipboard", nullptr)
+
+// Operations of the actions object that have no name and cannot be bound to a key; the mouse
+// and the wheel run them: X(operation, handler).
+#define ORVANE_UNNAMED_OPERATIONS(X) \
+    X(Play, Play) \
+    X(RateUp, RateUp) \
+    X(RateDown, RateDown) \
+    X(ToggleAllPanels, ToggleAllPanels)
+
+// Every operation of the actions object: the named actions, then the unnamed operations.
 enum class ActionOp : std::uint8_t {
-    ui_MaximizeApp,
-    ui_ExitApp,
-    ui_About,
-    ui_appOnTop,
-    ui_MinimizeApp,
-    ui_ShowOVOptions,
-    ui_ShowVideoInfo,
-    ui_ShowPlaylist,
-    ui_OpenMedia1,
-    ui_OpenMedia,
-    ui_hidePanels,
-    ui_originalWindowSize,
-    pb_StopMedia,
-    pb_CloseMedia,
-    snd_SetMute,
-    snd_VolumeUp,
-    snd_VolumeDown,
-    skng_FrameFwd,
-    skng_FrameBack,
-    skng_StepFwd,
-    skng_StepBack,
-    skng_SeekFwd,
-    skng_SeekBack,
-    skng_SetVideoToBegin,
-    pl_nextInPlaylist,
-    pl_prevInPlaylist,
-    pl_removeFromPlaylist,
-    pl_erasePlaylist,
-    pl_sortPlaylist,
-    pl_clipboardThisItem,
-    pl_playSelected,
-    pl_moveUp,
-    pl_moveDown,
-    ar_SetFullScreen,
-    ar_SetWideScreen,
-    ar_SetXY,
-    dm_SetOriginalSize,
-    dm_SetFullscreen,
-    dm_ZoomIn,
-    dm_ZoomOut,
-    dm_BrightnessIn,
-    dm_BrightnessOut,
-    dm_ContrastIn,
-    dm_ContrastOut,
-    dm_SaturationIn,
-    dm_SaturationOut,
-    dm_HUEIn,
-    dm_HUEOut,
-    dmc_keyboardEnter,
-    dmc_keyboardUp,
-    dmc_keyboardDown,
-    dmc_keyboardLeft,
-    dmc_keyboardRight,
-    dvd_searchForDVD,
-    dvd_mainDVDMenu,
-    dvd_nextChapter,
-    dvd_prevChapter,
-    msc_SnapshotToFile,
-    msc_SnapshotToClipboard,
-    // Unnamed operations.
-    Play,
-    Pause,
-    RateUp,
-    RateDown,
-    SingleClick,
-    ApplyPlaylistVisibility,
+#define ORVANE_ACTION_ENUM(name, ...) name,
+    ORVANE_ACTIONS(ORVANE_ACTION_ENUM) ORVANE_UNNAMED_OPERATIONS(ORVANE_ACTION_ENUM)
+#undef ORVANE_ACTION_ENUM
 };
 
-inline constexpr int kActionCount = 59;
-inline constexpr int kOperationCount = static_cast<int>(ActionOp::ApplyPlaylistVisibility) + 1;
+// How many named actions the list holds.
+#define ORVANE_ACTION_ONE(...) +1
+inline constexpr int kActionCount = 0 ORVANE_ACTIONS(ORVANE_ACTION_ONE);
+#undef ORVANE_ACTION_ONE
 
 // An action's identity: the operation it runs, or none (the empty handler). Two handlers are
 // the same action exactly when they name the same operation; the rows ui_MaximizeApp and
