@@ -64,13 +64,26 @@ TEST(Loader, TitleAndNames) {
     EXPECT_EQ(l.graph.CountCalls("RenderFile"), 1);
 }
 
-TEST(Loader, IfoInAFolderNameMeansDvd) {
-    Loader l;
-    InitializeMovie(*l.window, l.Movie("x.ifold/film.avi"));
-    EXPECT_TRUE(l.window->MovieInfo->DvdMode);
-    EXPECT_EQ(l.graph.mode, GraphMode::gmDVD);
-    EXPECT_EQ(l.graph.CountCalls("RenderDvd"), 1);
-    EXPECT_TRUE(l.mediaInfo.analyzed.isEmpty()) << "a DVD is not analysed";
+TEST(Loader, DvdModeComesFromTheFileExtension) {
+    const struct {
+        const char* path;
+        bool dvd;
+    } cases[] = {
+        {"x.ifold/film.avi", false},
+        {"a.ifo.d/b.ifo.mp4", false},
+        {"DVD/VIDEO_TS/VIDEO_TS.IFO", true},
+        {"dvd/video_ts/vts_01_0.ifo", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Loader l;
+        InitializeMovie(*l.window, l.Movie(c.path));
+        EXPECT_EQ(l.window->MovieInfo->DvdMode, c.dvd);
+        EXPECT_EQ(l.graph.mode, c.dvd ? GraphMode::gmDVD : GraphMode::gmNormal);
+        EXPECT_EQ(l.graph.CountCalls("RenderDvd"), c.dvd ? 1 : 0);
+        EXPECT_EQ(l.graph.CountCalls("RenderFile"), c.dvd ? 0 : 1);
+        EXPECT_EQ(l.mediaInfo.analyzed.isEmpty(), c.dvd) << "a DVD is not analysed";
+    }
 }
 
 TEST(Loader, WindowTakesTheMovieSize) {

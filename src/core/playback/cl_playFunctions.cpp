@@ -85,7 +85,8 @@ void InitializeMovie(MainWindow& w, const QString& path) {
     }
     // 6
     w.VFVideoInfo1.FileName = path;
-    movie.DvdMode = path.toLower().contains(QStringLiteral(".ifo"));
+    // A DVD is opened by its information file; ".ifo" elsewhere in the path means nothing.
+    movie.DvdMode = ext.compare(QStringLiteral(".ifo"), Qt::CaseInsensitive) == 0;
     if (!movie.DvdMode) w.VFVideoInfo1.Analyze();
     // 7
     OpenMedia(w, path, false);
