@@ -115,6 +115,48 @@ TEST_F(GstVideoWidgetTest, PaintsThePictureLetterBoxedWithBlackBars) {
     EXPECT_EQ(cleared.pixel(200, 200), qRgb(255, 0, 0));
 }
 
+// Going full screen repaints the window black around the picture, then resizes it: a paused
+// picture stays through both, follows the new size, and comes back with the old one.
+TEST_F(GstVideoWidgetTest, PausedPictureStaysThroughRepaintsAndResizes) {
+    REQUIRE_FIXTURE(clip, "gop-10s.mp4");
+    ShowClip(clip, false);
+    const qint64 shown = widget->FrameTimeNs();
+    widget->RepaintBackground();
+    EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 300}), 0.9) << "after the repaint";
+    const struct {
+        QSize window;
+        QSize picture;
+    } sizes[] = {{{640, 360}, {480, 360}}, {{400, 400}, {400, 300}}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.window.width() << "x" << size.window.height());
+        widget->RepaintBackground();
+        widget->resize(size.window);
+        ASSERT_TRUE(WaitUntil([&] { return widget->FrameSize() == size.picture; }, kPatience));
+        const VideoRect area = widget->PictureArea();
+        EXPECT_GT(LitShare(widget->grab().toImage(), {area.x, area.y, area.width, area.height / 2}),
+                  0.9);
+        EXPECT_NEAR(widget->FrameTimeNs(), shown, 1000000) << "the same moment of the film";
+    }
+}
+
+// Closing while playing: frames that arrive after the repaint and before the graph lets its
+// media go must not stay around the logo; only the media going takes the picture away.
+TEST_F(GstVideoWidgetTest, ClosingLeavesNoFrameBehind) {
+    REQUIRE_FIXTURE(clip, "gop-10s.mp4");
+    PlayClip(clip);
+    widget->RepaintBackground();
+    const quint64 before = widget->FramesReceived();
+    ASSERT_TRUE(WaitUntil([&] { return widget->FramesReceived() > before + 2; }, kPatience));
+    graph.ClearGraph();
+    QTest::qWait(50);
+    EXPECT_EQ(widget->FrameTimeNs(), -1) << "no frame held";
+    EXPECT_EQ(LitShare(widget->grab().toImage(), widget->rect()), 0.0);
+
+    // The next movie shows again.
+    ShowClip(clip, false);
+    EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 300}), 0.9);
+}
+
 // The colour bars of the test pattern, told apart by their blue.
 bool IsGreyBar(QRgb c) {
     return qRed(c) > 128 && qGreen(c) > 128 && qBlue(c) > 128;

@@ -73,6 +73,7 @@ GstMediaGraph::~GstMediaGraph() {
 
 void GstMediaGraph::SetVideoSinkFactory(VideoSinkFactory factory) {
     videoSinkFactory_ = std::move(factory);
+    clearPicture_ = nullptr;
     if (pipeline_ && !rendered_) {
         GstElement* sink = videoSinkFactory_ ? videoSinkFactory_() : nullptr;
         if (sink) g_object_set(pipeline_, "video-sink", sink, nullptr);
@@ -81,6 +82,7 @@ void GstMediaGraph::SetVideoSinkFactory(VideoSinkFactory factory) {
 
 void GstMediaGraph::SetVideoWindow(GstVideoWidget* window) {
     SetVideoSinkFactory(window ? window->SinkFactory() : VideoSinkFactory());
+    if (window) clearPicture_ = window->PictureReset();
 }
 
 void GstMediaGraph::SetActive(bool active) {
@@ -140,6 +142,8 @@ void GstMediaGraph::Reset() {
     wantPlaying_ = false;
     stopNs_ = -1;
     ClearSeeks();
+    // Only now can no frame of the old media reach the window any more.
+    if (clearPicture_) clearPicture_();
 }
 
 void GstMediaGraph::ClearSeeks() {

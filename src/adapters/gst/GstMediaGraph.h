@@ -47,7 +47,8 @@ public:
     // Used for the pipelines made from now on, and for the current one while it has nothing
     // rendered.
     void SetVideoSinkFactory(VideoSinkFactory factory);
-    // The same with the widget's factory; null goes back to no window.
+    // The same with the widget's factory; the widget's picture is dropped whenever the media
+    // goes. Null goes back to no window.
     void SetVideoWindow(GstVideoWidget* window);
     // Longest wait for a file to preroll in RenderFile.
     void SetPrerollTimeout(std::chrono::milliseconds timeout) { prerollTimeout_ = timeout; }
@@ -165,6 +166,7 @@ private:
     std::chrono::milliseconds prerollTimeout_{5000};
     std::chrono::milliseconds settleTimeout_{2000};
     VideoSinkFactory videoSinkFactory_;
+    std::function<void()> clearPicture_; // the window's, called once the media is gone
     PrerollWait wait_;
     Seeking seeking_{*this};
 
