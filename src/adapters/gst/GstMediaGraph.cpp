@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::int64_t kNsPerRefTime = 100;
 
-QString ErrorText(GstMessage* message) {
+// The message with the element that posted it; plain, when given, gets the message alone.
+QString ErrorText(GstMessage* message, QString* plain = nullptr) {
     GError* error = nullptr;
     gchar* debug = nullptr;
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
@@ -26,6 +27,7 @@ QString ErrorText(GstMessage* message) {
     else
         gst_message_parse_warning(message, &error, &debug);
     QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    if (plain) *plain = text;
     if (GST_MESSAGE_SRC(message))
         text += QStringLiteral(" [%1]").arg(QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
     if (error) g_error_free(error);
@@ -65,6 +67,10 @@ GstMediaGraph::GstMediaGraph(QObject* parent) : QObject(parent) {
         seekSerial_.store(0);
         OnSeekSettled(generation_, seekCounter_);
     });
+    // Some demuxers (Matroska without a stored length) refine the length while playing
+    // without a message saying so.
+    durationPoll_.setInterval(1000);
+    connect(&durationPoll_, &QTimer::timeout, this, [this] { CheckDuration(generation_); });
 }
 
 GstMediaGraph::~GstMediaGraph() {
@@ -142,6 +148,8 @@ void GstMediaGraph::Reset() {
     wantPlaying_ = false;
     stopNs_ = -1;
     ClearSeeks();
+    reportedDurationNs_ = -1;
+    durationPoll_.stop();
     // Only now can no frame of the old media reach the window any more.
     if (clearPicture_) clearPicture_();
 }
@@ -205,18 +213,23 @@ GstElement* GstMediaGraph::MakeAudioFilter() {
 HResult GstMediaGraph::RenderFile(const QString& path) {
     if (!pipeline_) {
         DebugLog("FAIL: RenderFile without a graph: " + path);
+        ReportRenderFailure(QStringLiteral("no media graph"));
         return E_FAIL;
     }
     if (bench_) BenchLine("render-start-ms", MsSinceProcessStart());
     Reset();
-    if (path.isEmpty()) return E_INVALIDARG;
+    if (path.isEmpty()) {
+        ReportRenderFailure(QStringLiteral("no file given"));
+        return E_INVALIDARG;
+    }
 
     GError* uriError = nullptr;
     gchar* uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &uriError);
     if (!uri) {
-        DebugLog("FAIL: RenderFile " + path + ": " +
-                 QString::fromUtf8(uriError ? uriError->message : "no URI"));
+        const QString reason = QString::fromUtf8(uriError ? uriError->message : "no URI");
+        DebugLog("FAIL: RenderFile " + path + ": " + reason);
         if (uriError) g_error_free(uriError);
+        ReportRenderFailure(reason);
         return E_FAIL;
     }
     g_object_set(pipeline_, "uri", uri, nullptr);
@@ -238,14 +251,23 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
         },
         prerollTimeout_, &error, true);
     if (outcome != Outcome::Done) {
+        QString reason;
+        {
+            std::lock_guard lock(wait_.mutex);
+            reason = wait_.message;
+        }
         if (outcome == Outcome::Pending)
-            error = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
-        DebugLog("FAIL: RenderFile " + path + ": " + (error.isEmpty() ? "failed" : error));
+            reason = error = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
+        if (reason.isEmpty()) reason = QStringLiteral("the media could not be opened");
+        DebugLog("FAIL: RenderFile " + path + ": " + (error.isEmpty() ? reason : error));
         Reset();
+        ReportRenderFailure(reason);
         return E_FAIL;
     }
 
     rendered_ = true;
+    reportedDurationNs_ = QueryDurationNs();
+    durationPoll_.start();
     if (bench_) BenchLine("render-done-ms", MsSinceProcessStart());
     ApplyVolume();
     ApplyBalance();
@@ -264,6 +286,7 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
 DvdRenderStatus GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
     // DVD playback gets its own adapter; until then a DVD is not rendered.
     DebugLog("FAIL: RenderDvd " + ifoPath + ": DVD playback is not available");
+    ReportRenderFailure(QStringLiteral("DVD playback is not available"));
     return {E_FAIL, false};
 }
 
@@ -276,6 +299,7 @@ GstMediaGraph::Outcome GstMediaGraph::RunAndSettle(const std::function<Outcome()
         wait_.done = false;
         wait_.failed = false;
         wait_.error.clear();
+        wait_.message.clear();
     }
     Outcome outcome = step();
     std::unique_lock lock(wait_.mutex);
@@ -294,7 +318,8 @@ GstMediaGraph::Outcome GstMediaGraph::RunAndSettle(const std::function<Outcome()
             // Three checks in a row, so a thread between two tasks is not taken for a stall.
             if (stalledChecks >= 3 && !settled()) {
                 wait_.failed = true;
-                wait_.error = QStringLiteral("streaming stopped before the media was ready");
+                wait_.error = wait_.message =
+                    QStringLiteral("streaming stopped before the media was ready");
             }
         }
         if (wait_.done) outcome = Outcome::Done;
@@ -572,14 +597,18 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
             this, [this, generation] { OnEndOfStream(generation); }, Qt::QueuedConnection);
         break;
     case GST_MESSAGE_ERROR: {
-        const QString text = ErrorText(message);
+        QString plain;
+        const QString text = ErrorText(message, &plain);
         // No preroll follows a failed seek: let the next target go.
         ReleaseSeek(generation);
         {
             std::lock_guard lock(wait_.mutex);
             if (wait_.armed) {
                 wait_.failed = true;
-                if (wait_.error.isEmpty()) wait_.error = text;
+                if (wait_.error.isEmpty()) {
+                    wait_.error = text;
+                    wait_.message = plain;
+                }
                 wait_.changed.notify_all();
             }
         }
@@ -601,12 +630,20 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
         if (GST_IS_PIPELINE(GST_MESSAGE_SRC(message))) {
             // Claimed before a waiting caller wakes: a seek it issues next is not this one.
             ReleaseSeek(generation);
-            std::lock_guard lock(wait_.mutex);
-            if (wait_.armed) {
-                wait_.done = true;
-                wait_.changed.notify_all();
+            {
+                std::lock_guard lock(wait_.mutex);
+                if (wait_.armed) {
+                    wait_.done = true;
+                    wait_.changed.notify_all();
+                }
             }
+            QMetaObject::invokeMethod(
+                this, [this, generation] { CheckDuration(generation); }, Qt::QueuedConnection);
         }
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        QMetaObject::invokeMethod(
+            this, [this, generation] { CheckDuration(generation); }, Qt::QueuedConnection);
         break;
     case GST_MESSAGE_ELEMENT: {
         const GstStructure* s = gst_message_get_structure(message);
@@ -629,6 +666,9 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
 
 void GstMediaGraph::OnEndOfStream(unsigned generation) {
     if (generation != generation_ || !rendered_) return;
+    // The length is final now, and the player should know it before it acts on the end.
+    CheckDuration(generation);
+    if (generation != generation_) return;
     if (bench_) PrintBenchFigures();
     // A copy: the handler may load another movie or replace the events.
     const auto handler = events.OnGraphComplete;
@@ -638,6 +678,28 @@ void GstMediaGraph::OnEndOfStream(unsigned generation) {
 void GstMediaGraph::OnBusError(unsigned generation, const QString& text) {
     if (generation != generation_) return;
     DebugLog("FAIL: " + text);
+}
+
+void GstMediaGraph::CheckDuration(unsigned generation) {
+    if (generation != generation_ || !rendered_) return;
+    const std::int64_t ns = QueryDurationNs();
+    if (ns <= 0 || ns == reportedDurationNs_) return;
+    reportedDurationNs_ = ns;
+    // A copy: the handler may replace the events.
+    const auto handler = events.OnDurationChanged;
+    if (handler) handler(ns / kNsPerRefTime);
+}
+
+void GstMediaGraph::ReportRenderFailure(const QString& message) {
+    const unsigned generation = generation_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, message] {
+            if (generation != generation_) return;
+            const auto handler = events.OnRenderFailed;
+            if (handler) handler(message);
+        },
+        Qt::QueuedConnection);
 }
 
 void GstMediaGraph::OnClockLost(unsigned generation) {

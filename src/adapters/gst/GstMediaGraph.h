@@ -31,6 +31,9 @@ class GstVideoWidget;
 // A video sink may post an element message named "ov-refresh-picture" when what it shows
 // changed (size, crop, colour); while paused the graph then prerolls the same position again.
 //
+// A render that fails is reported by OnRenderFailed with GStreamer's message; a length that
+// GStreamer learns or corrects later (files that store none) by OnDurationChanged.
+//
 // With ORVANE_BENCH=1 in the environment the graph prints measurement lines to stderr (when
 // rendering starts and ends, each QoS drop, and at the end of the media "qos-dropped N",
 // "rendered N", "eos-ms N", ...); otherwise it prints nothing.
@@ -108,7 +111,8 @@ private:
         bool armed = false;
         bool done = false;
         bool failed = false;
-        QString error;
+        QString error;   // for the log, with the element that failed
+        QString message; // for the user: the reason alone
     };
 
     void CreatePipeline();
@@ -148,6 +152,9 @@ private:
     friend struct GstMediaGraphBus;
     // On a streaming thread: wakes a waiting caller, queues the rest onto the UI thread.
     void HandleBusMessage(GstMessage* message);
+    // Queued onto the UI thread, dropped when the render it belongs to is gone.
+    void ReportRenderFailure(const QString& message);
+    void CheckDuration(unsigned generation);
     void OnEndOfStream(unsigned generation);
     void OnBusError(unsigned generation, const QString& text);
     void OnClockLost(unsigned generation);
@@ -179,6 +186,10 @@ private:
     std::atomic<unsigned> seekSerial_{0};
     quint64 seeksIssued_ = 0;
     QTimer seekWatchdog_;
+
+    // The length the player was last given (at the render or by OnDurationChanged).
+    std::int64_t reportedDurationNs_ = -1;
+    QTimer durationPoll_;
 
     // Measurement lines (ORVANE_BENCH=1).
     bool bench_ = false;

@@ -35,7 +35,9 @@ MainWindow::MainWindow(Platform p, QStringList arguments)
     platform.graph.events.OnRenderFailed = [this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
     };
-    platform.graph.events.OnDurationChanged = [this](RefTime) { FilterGraph1DurationChanged(*this); };
+    platform.graph.events.OnDurationChanged = [this](RefTime) {
+        FilterGraph1DurationChanged(*this);
+    };
     QObject::connect(&tmrMsClickDiffer, &QTimer::timeout, [this] { ClickTimerFired(*this); });
     msHideSecsRestoreTimer.setInterval(1000);
     QObject::connect(&msHideSecsRestoreTimer, &QTimer::timeout,
