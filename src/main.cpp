@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
 
     ov::GstMediaGraph graph;
     auto* video = new ov::GstVideoWidget;
-    graph.SetVideoSinkFactory(video->SinkFactory());
+    graph.SetVideoWindow(video);
     ov::MediaInfoLibReader mediaInfo;
     ov::QtDialogs dialogs;
     ov::QtShell shell;

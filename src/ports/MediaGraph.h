@@ -63,11 +63,18 @@ struct DvdRenderStatus {
     bool ok = true;
 };
 
-// Events the graph raises, always on the user-interface thread.
+// Events the graph raises, always on the user-interface thread and never from inside a call
+// into the graph.
 struct MediaGraphEvents {
     std::function<void()> OnGraphComplete;
     std::function<void(int title)> OnDVDTitleChange;
     std::function<void(int chapter)> OnDVDChapterStart;
+    // The file or DVD last rendered cannot be played; message says why (the media framework's
+    // own words where it gave any). Raised once per failed render, after the render returned.
+    std::function<void(const QString& message)> OnRenderFailed;
+    // The length of the rendered media became known or changed (100-ns units), as for a file
+    // that stores no length of its own.
+    std::function<void(RefTime duration)> OnDurationChanged;
 };
 
 // The media graph `FilterGraph1`.

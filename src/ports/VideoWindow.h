@@ -51,7 +51,8 @@ public:
     // Refuses a value outside its range with an error (returns false and leaves it).
     virtual bool SetColorControl(const ColorValues& values, QString* error) = 0;
 
-    // Fills the window with its colour, as after a movie is closed.
+    // Repaints the window in its colour around the picture it shows. The picture belongs to
+    // the graph's media: it stays through repaints and goes when the graph's media goes.
     virtual void RepaintBackground() = 0;
 
     VideoWindowEvents events;

@@ -260,6 +260,7 @@ TEST_F(GstMediaGraphTest, StoredSettingsAreClampedAndSurviveARerender) {
 struct BrokenCase {
     const char* name;
     QString path;
+    const char* reason; // what the user is told; null: any text of GStreamer's own
 };
 
 TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
@@ -273,11 +274,14 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a movie at all\n");
     }
-    const BrokenCase cases[] = {{"zero bytes", empty},
-                                {"truncated", truncated},
-                                {"text named like a movie", text},
-                                {"missing", dir.filePath("gone.mp4")},
-                                {"empty path", QString()}};
+    const BrokenCase cases[] = {
+        {"zero bytes", empty, nullptr},
+        {"truncated", truncated, nullptr},
+        {"text named like a movie", text, "Could not determine type of stream."},
+        {"missing", dir.filePath("gone.mp4"), nullptr},
+        {"empty path", QString(), "no file given"}};
+    QStringList failures;
+    graph.events.OnRenderFailed = [&](const QString& message) { failures << message; };
     graph.SetPrerollTimeout(std::chrono::seconds(10));
     NewGraph();
     // Several rounds: a truncated MP4 loses its error to a race inside decodebin in about one
@@ -288,10 +292,20 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             log.lines.clear();
             QElapsedTimer timer;
             timer.start();
+            failures.clear();
             EXPECT_LT(graph.RenderFile(c.path), 0);
             // Failing from the error itself, not from running into the preroll limit.
             EXPECT_LT(timer.elapsed(), 5000);
             EXPECT_FALSE(log.lines.join('\n').contains("not ready within"));
+            // Said once, after the render returned, in GStreamer's words without its element.
+            EXPECT_TRUE(failures.isEmpty()) << "not from inside the render";
+            QCoreApplication::processEvents();
+            ASSERT_EQ(failures.size(), 1);
+            if (c.reason) {
+                EXPECT_EQ(failures[0], c.reason);
+            }
+            EXPECT_FALSE(failures[0].isEmpty());
+            EXPECT_FALSE(failures[0].contains('[')) << failures[0].toStdString();
             EXPECT_EQ(graph.Duration(), 0);
             EXPECT_EQ(graph.QuerySeeking(), nullptr);
             EXPECT_LT(graph.Play(), 0);
@@ -305,6 +319,18 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
     // Errors queued while the broken files failed belong to graphs long gone.
     QTest::qWait(200);
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(failures.size(), 1) << "the good file rendered without a report";
+
+    // A report still queued when the next render starts belongs to a graph long gone.
+    failures.clear();
+    EXPECT_LT(graph.RenderFile(text), 0);
+    ASSERT_EQ(graph.RenderFile(good), S_OK);
+    QTest::qWait(100);
+    EXPECT_TRUE(failures.isEmpty());
+    // A DVD cannot be played yet: said the same way.
+    EXPECT_FALSE(graph.RenderDvd(dir.filePath("VIDEO_TS/VIDEO_TS.IFO"), 1).ok);
+    QTest::qWait(50);
+    EXPECT_EQ(failures, QStringList{"DVD playback is not available"});
 }
 
 TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
@@ -360,6 +386,32 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
         QTest::qWait(300);
         EXPECT_EQ(completions, 0);
     }
+}
+
+// Matroska written as a stream stores no length: GStreamer guesses at first and learns it while
+// playing. Each new length reaches the player, the last one by the end at the latest.
+TEST_F(GstMediaGraphTest, LengthLearntLaterIsReported) {
+    REQUIRE_FIXTURE(clip, "streamed-2s.mkv");
+    std::vector<RefTime> lengths;
+    graph.events.OnDurationChanged = [&](RefTime d) { lengths.push_back(d); };
+    NewGraph();
+    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    const std::int32_t guessedMs = graph.Duration();
+    ASSERT_LT(guessedMs, 1900) << "the fixture's length is not known at first";
+    EXPECT_GE(graph.Play(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return completions > 0; }, 8000));
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_NEAR(lengths.back(), 2 * RefTimePerSecond, 50 * RefTimePerMs);
+    EXPECT_EQ(graph.Duration(), lengths.back() / RefTimePerMs);
+    RefTime stop = 0;
+    EXPECT_EQ(graph.QuerySeeking()->GetStopPosition(stop), S_OK);
+    EXPECT_EQ(stop, lengths.back()) << "seeks are clamped to the new length";
+    for (std::size_t i = 1; i < lengths.size(); ++i)
+        EXPECT_NE(lengths[i], lengths[i - 1]) << "only changes are reported";
+    // A known length is not reported again.
+    const std::size_t reported = lengths.size();
+    QTest::qWait(1200);
+    EXPECT_EQ(lengths.size(), reported);
 }
 
 // True when the object was finalised; releases the weak reference.

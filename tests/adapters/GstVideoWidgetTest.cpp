@@ -115,6 +115,119 @@ TEST_F(GstVideoWidgetTest, PaintsThePictureLetterBoxedWithBlackBars) {
     EXPECT_EQ(cleared.pixel(200, 200), qRgb(255, 0, 0));
 }
 
+// Going full screen repaints the window black around the picture, then resizes it: a paused
+// picture stays through both, follows the new size, and comes back with the old one.
+TEST_F(GstVideoWidgetTest, PausedPictureStaysThroughRepaintsAndResizes) {
+    REQUIRE_FIXTURE(clip, "gop-10s.mp4");
+    ShowClip(clip, false);
+    const qint64 shown = widget->FrameTimeNs();
+    widget->RepaintBackground();
+    EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 300}), 0.9) << "after the repaint";
+    const struct {
+        QSize window;
+        QSize picture;
+    } sizes[] = {{{640, 360}, {480, 360}}, {{400, 400}, {400, 300}}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.window.width() << "x" << size.window.height());
+        widget->RepaintBackground();
+        widget->resize(size.window);
+        ASSERT_TRUE(WaitUntil([&] { return widget->FrameSize() == size.picture; }, kPatience));
+        const VideoRect area = widget->PictureArea();
+        EXPECT_GT(LitShare(widget->grab().toImage(), {area.x, area.y, area.width, area.height / 2}),
+                  0.9);
+        EXPECT_NEAR(widget->FrameTimeNs(), shown, 1000000) << "the same moment of the film";
+    }
+}
+
+// Closing while playing: frames that arrive after the repaint and before the graph lets its
+// media go must not stay around the logo; only the media going takes the picture away.
+TEST_F(GstVideoWidgetTest, ClosingLeavesNoFrameBehind) {
+    REQUIRE_FIXTURE(clip, "gop-10s.mp4");
+    PlayClip(clip);
+    widget->RepaintBackground();
+    const quint64 before = widget->FramesReceived();
+    ASSERT_TRUE(WaitUntil([&] { return widget->FramesReceived() > before + 2; }, kPatience));
+    graph.ClearGraph();
+    QTest::qWait(50);
+    EXPECT_EQ(widget->FrameTimeNs(), -1) << "no frame held";
+    EXPECT_EQ(LitShare(widget->grab().toImage(), widget->rect()), 0.0);
+
+    // The next movie shows again.
+    ShowClip(clip, false);
+    EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 300}), 0.9);
+}
+
+// A jump or a drag to the very end shows the last frame, paused or playing, whatever the
+// container and however much longer the sound lasts than the picture (0.02 s in the MP4,
+// 0.05 s in the AVI); the time shown stays the end, and the end is reported once.
+TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
+    // The 60th frame of 2 s at 30 fps starts at 1.967 s; a frame cut to where the seek landed
+    // may carry a later time (Matroska), but no earlier frame can.
+    const auto ShowsLastFrame = [&] {
+        return widget->FrameTimeNs() >= 59 * 1000000000LL / 30 - 5000000;
+    };
+    const struct {
+        const char* file;
+        bool playing;
+    } cases[] = {{"clip-2s.mp4", false},
+                 {"clip-2s.avi", false},
+                 {"clip-2s.mkv", false},
+                 {"clip-2s.mp4", true},
+                 {"clip-2s.avi", true}};
+    int ends = 0;
+    graph.events.OnGraphComplete = [&] { ++ends; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << (c.playing ? " playing" : " paused"));
+        REQUIRE_FIXTURE(clip, c.file);
+        ends = 0;
+        ShowClip(clip, false);
+        if (c.playing) {
+            ASSERT_GE(graph.Play(), 0);
+        }
+        MediaSeeking* seeking = graph.QuerySeeking();
+        RefTime end = 0;
+        ASSERT_EQ(seeking->GetStopPosition(end), S_OK);
+        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
+                                        SeekingFlags::AM_SEEKING_NoPositioning),
+                  S_OK);
+        EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
+            << "shows " << widget->FrameTimeNs();
+        RefTime position = 0;
+        if (c.playing) {
+            EXPECT_TRUE(WaitUntil([&] { return ends > 0; }, kPatience));
+            QTest::qWait(300);
+            EXPECT_EQ(ends, 1);
+            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_NEAR(position, end, 40 * RefTimePerMs) << "the time shown is the end";
+        } else {
+            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_EQ(position, end) << "the time shown is the end";
+            QTest::qWait(100);
+            EXPECT_EQ(ends, 0);
+        }
+        EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 200}), 0.9);
+
+        // Back from the end, and to it once more.
+        ASSERT_EQ(seeking->SetPositions(RefTimePerSecond,
+                                        SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
+                                        SeekingFlags::AM_SEEKING_NoPositioning),
+                  S_OK);
+        ASSERT_EQ(graph.Pause(), S_OK);
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return !graph.SeekInFlight() &&
+                       std::abs(widget->FrameTimeNs() - 1000000000LL) < 40000000;
+            },
+            kPatience))
+            << "shows " << widget->FrameTimeNs();
+        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
+                                        SeekingFlags::AM_SEEKING_NoPositioning),
+                  S_OK);
+        EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
+            << "shows " << widget->FrameTimeNs();
+    }
+}
+
 // The colour bars of the test pattern, told apart by their blue.
 bool IsGreyBar(QRgb c) {
     return qRed(c) > 128 && qGreen(c) > 128 && qBlue(c) > 128;

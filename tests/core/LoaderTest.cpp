@@ -1,4 +1,5 @@
 #include "core/app/OverlayText.h"
+#include "core/playback/Seeking.h"
 #include "core/playback/cl_playFunctions.h"
 #include "core/playback/sys_TimeUtils.h"
 #include "support/Harness.h"
@@ -64,13 +65,26 @@ TEST(Loader, TitleAndNames) {
     EXPECT_EQ(l.graph.CountCalls("RenderFile"), 1);
 }
 
-TEST(Loader, IfoInAFolderNameMeansDvd) {
-    Loader l;
-    InitializeMovie(*l.window, l.Movie("x.ifold/film.avi"));
-    EXPECT_TRUE(l.window->MovieInfo->DvdMode);
-    EXPECT_EQ(l.graph.mode, GraphMode::gmDVD);
-    EXPECT_EQ(l.graph.CountCalls("RenderDvd"), 1);
-    EXPECT_TRUE(l.mediaInfo.analyzed.isEmpty()) << "a DVD is not analysed";
+TEST(Loader, DvdModeComesFromTheFileExtension) {
+    const struct {
+        const char* path;
+        bool dvd;
+    } cases[] = {
+        {"x.ifold/film.avi", false},
+        {"a.ifo.d/b.ifo.mp4", false},
+        {"DVD/VIDEO_TS/VIDEO_TS.IFO", true},
+        {"dvd/video_ts/vts_01_0.ifo", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Loader l;
+        InitializeMovie(*l.window, l.Movie(c.path));
+        EXPECT_EQ(l.window->MovieInfo->DvdMode, c.dvd);
+        EXPECT_EQ(l.graph.mode, c.dvd ? GraphMode::gmDVD : GraphMode::gmNormal);
+        EXPECT_EQ(l.graph.CountCalls("RenderDvd"), c.dvd ? 1 : 0);
+        EXPECT_EQ(l.graph.CountCalls("RenderFile"), c.dvd ? 0 : 1);
+        EXPECT_EQ(l.mediaInfo.analyzed.isEmpty(), c.dvd) << "a DVD is not analysed";
+    }
 }
 
 TEST(Loader, WindowTakesTheMovieSize) {
@@ -159,6 +173,65 @@ TEST(Loader, CloseMovieReturnsToTheEmptyWindow) {
     InitializeMovie(*bare.window, bare.Movie("one.avi"));
     CloseMovie(*bare.window);
     EXPECT_EQ(bare.window->PlayList->CurrentIndex, -1);
+}
+
+// The graph reports a file it cannot play after the load: one line says why, the movie is
+// closed as by "V", and the next file loads as usual.
+TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
+    Loader l;
+    OpenMedia(*l.window, l.Movie("corrupt.mp4", 0, 0), true);
+    ASSERT_TRUE(l.window->MovieInfo->Opened);
+    l.graph.ClearCalls();
+    l.graph.RaiseRenderFailed("Could not determine type of stream.");
+    const zvMovieInfo& m = *l.window->MovieInfo;
+    EXPECT_FALSE(m.Opened);
+    EXPECT_FALSE(m.Playing);
+    EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
+    EXPECT_EQ(l.window->model.overlay.points, 18) << "the configured size, not the title's";
+    EXPECT_TRUE(l.window->model.logoVisible);
+    EXPECT_EQ(l.window->model.playCaption, ">");
+    EXPECT_EQ(l.window->model.titleCaption, "Orvane Player v1.0 Release Candidate");
+    EXPECT_EQ(l.window->zvTrackBar.Max(), 1);
+    EXPECT_FALSE(l.graph.active) << "the graph is let go";
+    EXPECT_TRUE(l.window->Config->latestMovie.isEmpty());
+    EXPECT_TRUE(l.dialogs.messages.isEmpty()) << "no box to click away";
+
+    // Late or repeated reports change nothing once it is closed.
+    l.graph.RaiseRenderFailed("again");
+    EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
+
+    InitializeMovie(*l.window, l.Movie("good.mp4"));
+    EXPECT_TRUE(l.window->MovieInfo->Opened);
+    EXPECT_EQ(l.window->MovieInfo->Title, "good");
+    EXPECT_TRUE(l.graph.active);
+}
+
+// A file that stores no length: the total, the seek bar and seeking follow once it is known.
+TEST(Loader, LengthLearntAfterLoadingReachesLabelsAndSeekBar) {
+    Loader l;
+    InitializeMovie(*l.window, l.Movie("streamed.mkv"));
+    ASSERT_EQ(l.window->model.totalText, "0:00:00");
+    skng_SeekFwd(*l.window);
+    EXPECT_EQ(l.graph.CountCalls("SetPositions"), 0) << "no length, no seeking";
+
+    l.ScriptLength(95 * RefTimePerSecond);
+    l.graph.RaiseDurationChanged(95 * RefTimePerSecond);
+    const zvMovieInfo& m = *l.window->MovieInfo;
+    EXPECT_EQ(m.StopTime, 95 * RefTimePerSecond);
+    EXPECT_EQ(m.DurationMs, 95000);
+    EXPECT_EQ(l.window->model.totalText, "0:01:35");
+    EXPECT_EQ(l.view.model.totalText, "0:01:35") << "shown at once";
+    EXPECT_EQ(l.window->zvTrackBar.Max(), 95 * RefTimePerSecond);
+    EXPECT_EQ(l.window->zvTrackBar.LoopEnd(), 95 * RefTimePerSecond);
+    skng_SeekFwd(*l.window);
+    EXPECT_EQ(l.graph.seeking.currentPosition, 5 * RefTimePerSecond);
+    ProgressSeekMouseDown(*l.window, 100, 100);
+    EXPECT_EQ(l.graph.seeking.currentPosition, 95 * RefTimePerSecond);
+
+    // Without a movie the event is ignored.
+    CloseMovie(*l.window);
+    l.graph.RaiseDurationChanged(10 * RefTimePerSecond);
+    EXPECT_EQ(l.window->zvTrackBar.Max(), 1);
 }
 
 TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {

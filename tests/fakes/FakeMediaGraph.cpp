@@ -226,6 +226,14 @@ void FakeMediaGraph::RaiseDvdChapterStart(int chapter) {
     if (events.OnDVDChapterStart) events.OnDVDChapterStart(chapter);
 }
 
+void FakeMediaGraph::RaiseRenderFailed(const QString& message) {
+    if (events.OnRenderFailed) events.OnRenderFailed(message);
+}
+
+void FakeMediaGraph::RaiseDurationChanged(RefTime duration) {
+    if (events.OnDurationChanged) events.OnDurationChanged(duration);
+}
+
 int FakeMediaGraph::CountCalls(const QString& prefix) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(),
                                           [&](const QString& c) { return c.startsWith(prefix); }));

@@ -92,6 +92,8 @@ public:
     void RaiseGraphComplete();
     void RaiseDvdTitleChange(int title);
     void RaiseDvdChapterStart(int chapter);
+    void RaiseRenderFailed(const QString& message);
+    void RaiseDurationChanged(RefTime duration);
 
     // Calls recorded since construction or the last ClearCalls().
     QStringList calls;

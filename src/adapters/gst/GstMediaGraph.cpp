@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::int64_t kNsPerRefTime = 100;
 
-QString ErrorText(GstMessage* message) {
+// The message with the element that posted it; plain, when given, gets the message alone.
+QString ErrorText(GstMessage* message, QString* plain = nullptr) {
     GError* error = nullptr;
     gchar* debug = nullptr;
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
@@ -26,6 +27,7 @@ QString ErrorText(GstMessage* message) {
     else
         gst_message_parse_warning(message, &error, &debug);
     QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    if (plain) *plain = text;
     if (GST_MESSAGE_SRC(message))
         text += QStringLiteral(" [%1]").arg(QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
     if (error) g_error_free(error);
@@ -50,10 +52,17 @@ struct GstMediaGraphBus {
         gst_message_unref(message);
         return GST_BUS_DROP;
     }
+
+    static GstPadProbeReturn VideoSinkData(GstPad*, GstPadProbeInfo* info, gpointer self) {
+        static_cast<GstMediaGraph*>(self)->OnVideoSinkData(info);
+        return GST_PAD_PROBE_OK;
+    }
 };
 
-GstMediaGraph::GstMediaGraph(QObject* parent) : QObject(parent) {
+GstMediaGraph::GstMediaGraph(QObject* parent)
+    : QObject(parent), videoSegment_(nullptr, &gst_segment_free) {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    videoSegment_.reset(gst_segment_new());
     bench_ = BenchEnabled();
     // A seek whose preroll never comes (a sink that went away, a stuck decoder) must not hold
     // back the targets that follow it for good.
@@ -63,8 +72,12 @@ GstMediaGraph::GstMediaGraph(QObject* parent) : QObject(parent) {
         if (!seekInFlight_) return;
         DebugLog(QStringLiteral("FAIL: seek to %1 ms did not settle").arg(seekTargetNs_ / 1000000));
         seekSerial_.store(0);
-        OnSeekSettled(generation_, seekCounter_);
+        OnSeekSettled(generation_, seekCounter_, false);
     });
+    // Some demuxers (Matroska without a stored length) refine the length while playing
+    // without a message saying so.
+    durationPoll_.setInterval(1000);
+    connect(&durationPoll_, &QTimer::timeout, this, [this] { CheckDuration(generation_); });
 }
 
 GstMediaGraph::~GstMediaGraph() {
@@ -73,14 +86,19 @@ GstMediaGraph::~GstMediaGraph() {
 
 void GstMediaGraph::SetVideoSinkFactory(VideoSinkFactory factory) {
     videoSinkFactory_ = std::move(factory);
+    clearPicture_ = nullptr;
     if (pipeline_ && !rendered_) {
         GstElement* sink = videoSinkFactory_ ? videoSinkFactory_() : nullptr;
-        if (sink) g_object_set(pipeline_, "video-sink", sink, nullptr);
+        if (sink) {
+            WatchVideoSink(sink);
+            g_object_set(pipeline_, "video-sink", sink, nullptr);
+        }
     }
 }
 
 void GstMediaGraph::SetVideoWindow(GstVideoWidget* window) {
     SetVideoSinkFactory(window ? window->SinkFactory() : VideoSinkFactory());
+    if (window) clearPicture_ = window->PictureReset();
 }
 
 void GstMediaGraph::SetActive(bool active) {
@@ -105,7 +123,10 @@ void GstMediaGraph::CreatePipeline() {
         videoSink = gst_element_factory_make("fakesink", "ov-no-window");
         if (videoSink) g_object_set(videoSink, "sync", TRUE, nullptr);
     }
-    if (videoSink) g_object_set(pipeline_, "video-sink", videoSink, nullptr);
+    if (videoSink) {
+        WatchVideoSink(videoSink);
+        g_object_set(pipeline_, "video-sink", videoSink, nullptr);
+    }
     // Decoded frames go to the sink as they are: the window's sink crops, scales and converts
     // to what it paints, and a converter of playbin's own before it would scale to the size
     // the sink asks for first (twice the work, and the sink no longer sees the picture's size).
@@ -140,6 +161,16 @@ void GstMediaGraph::Reset() {
     wantPlaying_ = false;
     stopNs_ = -1;
     ClearSeeks();
+    pausedForEnd_ = false;
+    parkedNs_ = -1;
+    lastFrameNs_ = -1;
+    noFramesFromNs_ = -1;
+    endReported_ = false;
+    reportedDurationNs_ = -1;
+    durationPoll_.stop();
+    ResetVideoWatch();
+    // Only now can no frame of the old media reach the window any more.
+    if (clearPicture_) clearPicture_();
 }
 
 void GstMediaGraph::ClearSeeks() {
@@ -201,18 +232,23 @@ GstElement* GstMediaGraph::MakeAudioFilter() {
 HResult GstMediaGraph::RenderFile(const QString& path) {
     if (!pipeline_) {
         DebugLog("FAIL: RenderFile without a graph: " + path);
+        ReportRenderFailure(QStringLiteral("no media graph"));
         return E_FAIL;
     }
     if (bench_) BenchLine("render-start-ms", MsSinceProcessStart());
     Reset();
-    if (path.isEmpty()) return E_INVALIDARG;
+    if (path.isEmpty()) {
+        ReportRenderFailure(QStringLiteral("no file given"));
+        return E_INVALIDARG;
+    }
 
     GError* uriError = nullptr;
     gchar* uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &uriError);
     if (!uri) {
-        DebugLog("FAIL: RenderFile " + path + ": " +
-                 QString::fromUtf8(uriError ? uriError->message : "no URI"));
+        const QString reason = QString::fromUtf8(uriError ? uriError->message : "no URI");
+        DebugLog("FAIL: RenderFile " + path + ": " + reason);
         if (uriError) g_error_free(uriError);
+        ReportRenderFailure(reason);
         return E_FAIL;
     }
     g_object_set(pipeline_, "uri", uri, nullptr);
@@ -234,14 +270,23 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
         },
         prerollTimeout_, &error, true);
     if (outcome != Outcome::Done) {
+        QString reason;
+        {
+            std::lock_guard lock(wait_.mutex);
+            reason = wait_.message;
+        }
         if (outcome == Outcome::Pending)
-            error = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
-        DebugLog("FAIL: RenderFile " + path + ": " + (error.isEmpty() ? "failed" : error));
+            reason = error = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
+        if (reason.isEmpty()) reason = QStringLiteral("the media could not be opened");
+        DebugLog("FAIL: RenderFile " + path + ": " + (error.isEmpty() ? reason : error));
         Reset();
+        ReportRenderFailure(reason);
         return E_FAIL;
     }
 
     rendered_ = true;
+    reportedDurationNs_ = QueryDurationNs();
+    durationPoll_.start();
     if (bench_) BenchLine("render-done-ms", MsSinceProcessStart());
     ApplyVolume();
     ApplyBalance();
@@ -252,7 +297,7 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
                 return IssueSeek({0, rate_}) ? Outcome::Pending : Outcome::Failed;
             },
             settleTimeout_);
-        if (rated == Outcome::Done) OnSeekSettled(generation_, seekCounter_);
+        if (rated == Outcome::Done) OnSeekSettled(generation_, seekCounter_, false);
     }
     return S_OK;
 }
@@ -260,6 +305,7 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
 DvdRenderStatus GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
     // DVD playback gets its own adapter; until then a DVD is not rendered.
     DebugLog("FAIL: RenderDvd " + ifoPath + ": DVD playback is not available");
+    ReportRenderFailure(QStringLiteral("DVD playback is not available"));
     return {E_FAIL, false};
 }
 
@@ -272,6 +318,7 @@ GstMediaGraph::Outcome GstMediaGraph::RunAndSettle(const std::function<Outcome()
         wait_.done = false;
         wait_.failed = false;
         wait_.error.clear();
+        wait_.message.clear();
     }
     Outcome outcome = step();
     std::unique_lock lock(wait_.mutex);
@@ -290,7 +337,8 @@ GstMediaGraph::Outcome GstMediaGraph::RunAndSettle(const std::function<Outcome()
             // Three checks in a row, so a thread between two tasks is not taken for a stall.
             if (stalledChecks >= 3 && !settled()) {
                 wait_.failed = true;
-                wait_.error = QStringLiteral("streaming stopped before the media was ready");
+                wait_.error = wait_.message =
+                    QStringLiteral("streaming stopped before the media was ready");
             }
         }
         if (wait_.done) outcome = Outcome::Done;
@@ -388,6 +436,12 @@ HResult GstMediaGraph::ChangeState(int state, bool wait) {
 
 HResult GstMediaGraph::Play() {
     if (rendered_) wantPlaying_ = true;
+    parkedNs_ = -1;
+    // The last frame is being found, paused; playing follows once it is shown.
+    if (rendered_ && seekInFlight_ && inFlight_.kind != SeekKind::Normal) {
+        pausedForEnd_ = true;
+        return S_FALSE;
+    }
     return ChangeState(GST_STATE_PLAYING, false);
 }
 
@@ -435,30 +489,46 @@ bool GstMediaGraph::Seek(std::int64_t positionNs, double rate) {
     if (!rendered_) return false;
     if (positionNs < 0) positionNs = std::max<std::int64_t>(PositionNs(), 0);
     seekTargetNs_ = positionNs;
+    parkedNs_ = -1;
+    // A new position: the end reached from it is news again.
+    endReported_ = false;
+    SeekRequest request{positionNs, rate};
+    // Where no frame comes any more, the last one is known already.
+    if (lastFrameNs_ >= 0 && noFramesFromNs_ >= 0 && positionNs >= noFramesFromNs_)
+        request = {lastFrameNs_, rate, SeekKind::ShowLastFrame, positionNs};
     // A drag on the seek bar asks faster than frames can be decoded: only the newest target
     // is worth showing, so it waits for the one in flight and replaces any other waiting.
     if (seekInFlight_) {
-        pendingSeek_ = SeekRequest{positionNs, rate};
+        pendingSeek_ = request;
         return true;
     }
-    return IssueSeek({positionNs, rate});
+    return IssueSeek(request);
 }
 
 bool GstMediaGraph::IssueSeek(const SeekRequest& request) {
     unsigned serial = ++seekCounter_;
     if (serial == 0) serial = ++seekCounter_; // 0 means none
     seekInFlight_ = true;
-    seekTargetNs_ = request.positionNs;
+    inFlight_ = request;
+    seekTargetNs_ = request.kind == SeekKind::Normal ? request.positionNs : request.endNs;
     // Claimed by the first preroll from now on, which may come before the call returns.
     seekSerial_.store(serial);
     const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    // A stop of -1 (GST_CLOCK_TIME_NONE) means the end of the media.
-    const gint64 stop = stopNs_ >= 0 ? stopNs_ : -1;
-    if (!gst_element_seek(pipeline_, request.rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
-                          request.positionNs, GST_SEEK_TYPE_SET, stop)) {
+    bool sent;
+    if (request.kind == SeekKind::FindLastFrame) {
+        // Played backwards from there, the first frame to arrive is the last one before it.
+        sent = gst_element_seek(pipeline_, -1.0, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, 0,
+                                GST_SEEK_TYPE_SET, request.positionNs);
+    } else {
+        // A stop of -1 (GST_CLOCK_TIME_NONE) means the end of the media.
+        const gint64 stop = stopNs_ >= 0 ? stopNs_ : -1;
+        sent = gst_element_seek(pipeline_, request.rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
+                                request.positionNs, GST_SEEK_TYPE_SET, stop);
+    }
+    if (!sent) {
         DebugLog(QStringLiteral("FAIL: seek to %1 ms at rate %2")
                      .arg(request.positionNs / 1000000)
-                     .arg(request.rate));
+                     .arg(request.kind == SeekKind::FindLastFrame ? -1.0 : request.rate));
         ClearSeeks();
         return false;
     }
@@ -467,17 +537,70 @@ bool GstMediaGraph::IssueSeek(const SeekRequest& request) {
     return true;
 }
 
-void GstMediaGraph::OnSeekSettled(unsigned generation, unsigned serial) {
+void GstMediaGraph::OnSeekSettled(unsigned generation, unsigned serial, bool noVideoFrame) {
     if (generation != generation_ || !seekInFlight_ || serial != seekCounter_) return;
     seekWatchdog_.stop();
     seekInFlight_ = false;
+    const SeekRequest settled = inFlight_;
     if (pendingSeek_) {
+        // The player's newest target wins over finding a last frame.
         const SeekRequest next = *pendingSeek_;
         pendingSeek_.reset();
         IssueSeek(next);
-    } else {
-        seekTargetNs_ = -1;
+        ResumeAfterLastFrame();
+        return;
     }
+    seekTargetNs_ = -1;
+    switch (settled.kind) {
+    case SeekKind::Normal:
+        if (noVideoFrame) {
+            ShowLastFrame(settled.positionNs);
+            return;
+        }
+        break;
+    case SeekKind::FindLastFrame: {
+        std::int64_t last = -1;
+        {
+            std::lock_guard lock(videoMutex_);
+            last = firstVideoFrameNs_;
+        }
+        if (last >= 0) {
+            lastFrameNs_ = last;
+            noFramesFromNs_ =
+                noFramesFromNs_ >= 0 ? std::min(noFramesFromNs_, settled.endNs) : settled.endNs;
+            if (IssueSeek({last, rate_, SeekKind::ShowLastFrame, settled.endNs})) return;
+        } else {
+            DebugLog(QStringLiteral("FAIL: no frame before %1 ms").arg(settled.endNs / 1000000));
+        }
+        parkedNs_ = settled.endNs;
+        break;
+    }
+    case SeekKind::ShowLastFrame:
+        parkedNs_ = settled.endNs;
+        break;
+    }
+    ResumeAfterLastFrame();
+}
+
+void GstMediaGraph::ShowLastFrame(std::int64_t endNs) {
+    // Playing on from the end would only end again: the frame is found paused.
+    if (wantPlaying_) {
+        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+        pausedForEnd_ = true;
+    }
+    if (!IssueSeek({endNs, -1.0, SeekKind::FindLastFrame, endNs})) {
+        parkedNs_ = endNs;
+        ResumeAfterLastFrame();
+    }
+}
+
+void GstMediaGraph::ResumeAfterLastFrame() {
+    if (!pausedForEnd_) return;
+    pausedForEnd_ = false;
+    if (!wantPlaying_) return;
+    // Playing, the pipeline tells the position again.
+    parkedNs_ = -1;
+    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
 }
 
 void GstMediaGraph::OnRefreshPicture(unsigned generation) {
@@ -489,6 +612,7 @@ void GstMediaGraph::OnRefreshPicture(unsigned generation) {
 std::int64_t GstMediaGraph::PositionNs() {
     if (!rendered_) return -1;
     if (seekTargetNs_ >= 0) return seekTargetNs_;
+    if (parkedNs_ >= 0) return parkedNs_;
     gint64 now = 0;
     if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &now) || now < 0) return -1;
     return now;
@@ -553,11 +677,21 @@ HResult GstMediaGraph::Seeking::SetRate(double rate) {
 
 // On a streaming thread: the seek in flight has settled (or failed); the UI thread may issue
 // the newest waiting target.
-void GstMediaGraph::ReleaseSeek(unsigned generation) {
-    if (const unsigned serial = seekSerial_.exchange(0))
+void GstMediaGraph::ReleaseSeek(unsigned generation, bool settled) {
+    if (const unsigned serial = seekSerial_.exchange(0)) {
+        // The video sink has prerolled by now: on a frame, or without one on the end or a gap.
+        bool noVideoFrame = false;
+        if (settled) {
+            std::lock_guard lock(videoMutex_);
+            noVideoFrame = videoFlushed_ && videoFrames_ == 0;
+        }
         QMetaObject::invokeMethod(
-            this, [this, generation, serial] { OnSeekSettled(generation, serial); },
+            this,
+            [this, generation, serial, noVideoFrame] {
+                OnSeekSettled(generation, serial, noVideoFrame);
+            },
             Qt::QueuedConnection);
+    }
 }
 
 void GstMediaGraph::HandleBusMessage(GstMessage* message) {
@@ -568,14 +702,18 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
             this, [this, generation] { OnEndOfStream(generation); }, Qt::QueuedConnection);
         break;
     case GST_MESSAGE_ERROR: {
-        const QString text = ErrorText(message);
+        QString plain;
+        const QString text = ErrorText(message, &plain);
         // No preroll follows a failed seek: let the next target go.
-        ReleaseSeek(generation);
+        ReleaseSeek(generation, false);
         {
             std::lock_guard lock(wait_.mutex);
             if (wait_.armed) {
                 wait_.failed = true;
-                if (wait_.error.isEmpty()) wait_.error = text;
+                if (wait_.error.isEmpty()) {
+                    wait_.error = text;
+                    wait_.message = plain;
+                }
                 wait_.changed.notify_all();
             }
         }
@@ -596,13 +734,21 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
     case GST_MESSAGE_ASYNC_DONE:
         if (GST_IS_PIPELINE(GST_MESSAGE_SRC(message))) {
             // Claimed before a waiting caller wakes: a seek it issues next is not this one.
-            ReleaseSeek(generation);
-            std::lock_guard lock(wait_.mutex);
-            if (wait_.armed) {
-                wait_.done = true;
-                wait_.changed.notify_all();
+            ReleaseSeek(generation, true);
+            {
+                std::lock_guard lock(wait_.mutex);
+                if (wait_.armed) {
+                    wait_.done = true;
+                    wait_.changed.notify_all();
+                }
             }
+            QMetaObject::invokeMethod(
+                this, [this, generation] { CheckDuration(generation); }, Qt::QueuedConnection);
         }
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        QMetaObject::invokeMethod(
+            this, [this, generation] { CheckDuration(generation); }, Qt::QueuedConnection);
         break;
     case GST_MESSAGE_ELEMENT: {
         const GstStructure* s = gst_message_get_structure(message);
@@ -625,6 +771,12 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
 
 void GstMediaGraph::OnEndOfStream(unsigned generation) {
     if (generation != generation_ || !rendered_) return;
+    // The length is final now, and the player should know it before it acts on the end.
+    CheckDuration(generation);
+    if (generation != generation_) return;
+    // The last frame shown again after a seek to the end ends once more: one end per position.
+    if (endReported_) return;
+    endReported_ = true;
     if (bench_) PrintBenchFigures();
     // A copy: the handler may load another movie or replace the events.
     const auto handler = events.OnGraphComplete;
@@ -634,6 +786,86 @@ void GstMediaGraph::OnEndOfStream(unsigned generation) {
 void GstMediaGraph::OnBusError(unsigned generation, const QString& text) {
     if (generation != generation_) return;
     DebugLog("FAIL: " + text);
+}
+
+void GstMediaGraph::CheckDuration(unsigned generation) {
+    if (generation != generation_ || !rendered_) return;
+    const std::int64_t ns = QueryDurationNs();
+    if (ns <= 0 || ns == reportedDurationNs_) return;
+    reportedDurationNs_ = ns;
+    // A copy: the handler may replace the events.
+    const auto handler = events.OnDurationChanged;
+    if (handler) handler(ns / kNsPerRefTime);
+}
+
+void GstMediaGraph::ReportRenderFailure(const QString& message) {
+    const unsigned generation = generation_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, message] {
+            if (generation != generation_) return;
+            const auto handler = events.OnRenderFailed;
+            if (handler) handler(message);
+        },
+        Qt::QueuedConnection);
+}
+
+// --- What reaches the video sink ---
+
+void GstMediaGraph::WatchVideoSink(GstElement* sink) {
+    GstPad* pad = gst_element_get_static_pad(sink, "sink");
+    if (!pad) return;
+    gst_pad_add_probe(pad,
+                      static_cast<GstPadProbeType>(
+                          GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                          GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_EVENT_FLUSH),
+                      &GstMediaGraphBus::VideoSinkData, this, nullptr);
+    gst_object_unref(pad);
+}
+
+void GstMediaGraph::ResetVideoWatch() {
+    std::lock_guard lock(videoMutex_);
+    gst_segment_init(videoSegment_.get(), GST_FORMAT_TIME);
+    videoFlushed_ = false;
+    videoFrames_ = 0;
+    firstVideoFrameNs_ = -1;
+}
+
+// On a streaming thread (or the seeking one, for the flush).
+void GstMediaGraph::OnVideoSinkData(GstPadProbeInfo* info) {
+    std::lock_guard lock(videoMutex_);
+    if (info->type & (GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST)) {
+        if (videoFrames_++ > 0) return;
+        GstBuffer* buffer = nullptr;
+        if (info->type & GST_PAD_PROBE_TYPE_BUFFER)
+            buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        else if (GstBufferList* list = GST_PAD_PROBE_INFO_BUFFER_LIST(info))
+            buffer = gst_buffer_list_length(list) > 0 ? gst_buffer_list_get(list, 0) : nullptr;
+        if (buffer && GST_BUFFER_PTS_IS_VALID(buffer)) {
+            const guint64 t = gst_segment_to_stream_time(videoSegment_.get(), GST_FORMAT_TIME,
+                                                         GST_BUFFER_PTS(buffer));
+            if (t != GST_CLOCK_TIME_NONE) firstVideoFrameNs_ = static_cast<std::int64_t>(t);
+        }
+        return;
+    }
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (!event) return;
+    switch (GST_EVENT_TYPE(event)) {
+    case GST_EVENT_FLUSH_STOP:
+        videoFlushed_ = true;
+        videoFrames_ = 0;
+        firstVideoFrameNs_ = -1;
+        break;
+    case GST_EVENT_SEGMENT: {
+        const GstSegment* segment = nullptr;
+        gst_event_parse_segment(event, &segment);
+        if (segment && segment->format == GST_FORMAT_TIME)
+            gst_segment_copy_into(segment, videoSegment_.get());
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void GstMediaGraph::OnClockLost(unsigned generation) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 
 typedef struct _GstElement GstElement;
 typedef struct _GstMessage GstMessage;
+typedef struct _GstPadProbeInfo GstPadProbeInfo;
+typedef struct _GstSegment GstSegment;
 
 namespace ov {
 
@@ -30,6 +33,14 @@ class GstVideoWidget;
 //
 // A video sink may post an element message named "ov-refresh-picture" when what it shows
 // changed (size, crop, colour); while paused the graph then prerolls the same position again.
+//
+// A seek to where no frame follows any more (the end, or past the last frame while the sound
+// goes on) would leave the picture of before it: the graph then finds the last frame by playing
+// backwards from there, paused, and shows it going forwards again; the position answered stays
+// the one asked for. The end of the media is reported once per position the player sets.
+//
+// A render that fails is reported by OnRenderFailed with GStreamer's message; a length that
+// GStreamer learns or corrects later (files that store none) by OnDurationChanged.
 //
 // With ORVANE_BENCH=1 in the environment the graph prints measurement lines to stderr (when
 // rendering starts and ends, each QoS drop, and at the end of the media "qos-dropped N",
@@ -47,7 +58,8 @@ public:
     // Used for the pipelines made from now on, and for the current one while it has nothing
     // rendered.
     void SetVideoSinkFactory(VideoSinkFactory factory);
-    // The same with the widget's factory; null goes back to no window.
+    // The same with the widget's factory; the widget's picture is dropped whenever the media
+    // goes. Null goes back to no window.
     void SetVideoWindow(GstVideoWidget* window);
     // Longest wait for a file to preroll in RenderFile.
     void SetPrerollTimeout(std::chrono::milliseconds timeout) { prerollTimeout_ = timeout; }
@@ -107,7 +119,8 @@ private:
         bool armed = false;
         bool done = false;
         bool failed = false;
-        QString error;
+        QString error;   // for the log, with the element that failed
+        QString message; // for the user: the reason alone
     };
 
     void CreatePipeline();
@@ -117,17 +130,27 @@ private:
     GstElement* MakeAudioFilter();
     void ApplyVolume();
     void ApplyBalance();
+    // Normal: where the player asked. The other two show the last frame for a seek that found
+    // none: played backwards from endNs, then forwards at the frame found there.
+    enum class SeekKind { Normal, FindLastFrame, ShowLastFrame };
     struct SeekRequest {
         std::int64_t positionNs = 0;
         double rate = 1.0;
+        SeekKind kind = SeekKind::Normal;
+        std::int64_t endNs = -1; // the position asked for, answered while finding the last frame
     };
     // A flushing accurate seek; position -1 keeps the current (or newest asked) one. Keeps
     // paused or playing. Issued at once when no seek is in flight, else kept as the newest.
     bool Seek(std::int64_t positionNs, double rate);
     bool IssueSeek(const SeekRequest& request);
-    // On the UI thread once the pipeline prerolled the seek with this serial.
-    void ReleaseSeek(unsigned generation);
-    void OnSeekSettled(unsigned generation, unsigned serial);
+    // On the UI thread once the pipeline prerolled the seek with this serial; settled is false
+    // when it ended in an error instead.
+    void ReleaseSeek(unsigned generation, bool settled);
+    void OnSeekSettled(unsigned generation, unsigned serial, bool noVideoFrame);
+    // After a seek to endNs that brought no frame: finds and shows the last one before it.
+    void ShowLastFrame(std::int64_t endNs);
+    // Playing again, where finding the last frame paused it and the player wants it playing.
+    void ResumeAfterLastFrame();
     void OnRefreshPicture(unsigned generation);
     void ClearSeeks();
     // The newest target while seeking, else what the pipeline says; -1 when it says nothing.
@@ -147,6 +170,13 @@ private:
     friend struct GstMediaGraphBus;
     // On a streaming thread: wakes a waiting caller, queues the rest onto the UI thread.
     void HandleBusMessage(GstMessage* message);
+    // Watches what reaches the video sink: whether a frame came since the last flush.
+    void WatchVideoSink(GstElement* sink);
+    void OnVideoSinkData(GstPadProbeInfo* info);
+    void ResetVideoWatch();
+    // Queued onto the UI thread, dropped when the render it belongs to is gone.
+    void ReportRenderFailure(const QString& message);
+    void CheckDuration(unsigned generation);
     void OnEndOfStream(unsigned generation);
     void OnBusError(unsigned generation, const QString& text);
     void OnClockLost(unsigned generation);
@@ -165,6 +195,7 @@ private:
     std::chrono::milliseconds prerollTimeout_{5000};
     std::chrono::milliseconds settleTimeout_{2000};
     VideoSinkFactory videoSinkFactory_;
+    std::function<void()> clearPicture_; // the window's, called once the media is gone
     PrerollWait wait_;
     Seeking seeking_{*this};
 
@@ -177,6 +208,25 @@ private:
     std::atomic<unsigned> seekSerial_{0};
     quint64 seeksIssued_ = 0;
     QTimer seekWatchdog_;
+    SeekRequest inFlight_;
+
+    // The last frame, on the UI thread.
+    bool pausedForEnd_ = false;        // paused to find it while the player wants playing
+    std::int64_t parkedNs_ = -1;       // answered as the position while showing it for a seek
+    std::int64_t lastFrameNs_ = -1;    // its time, once found
+    std::int64_t noFramesFromNs_ = -1; // a position known to bring no frame; later ones neither
+    bool endReported_ = false; // OnGraphComplete raised since the player last set a position
+
+    // What reached the video sink since the last flush (a seek), from streaming threads.
+    std::mutex videoMutex_;
+    std::unique_ptr<GstSegment, void (*)(GstSegment*)> videoSegment_;
+    bool videoFlushed_ = false; // a flush reached it since the render: there is video
+    int videoFrames_ = 0;
+    std::int64_t firstVideoFrameNs_ = -1; // media time of the first of them
+
+    // The length the player was last given (at the render or by OnDurationChanged).
+    std::int64_t reportedDurationNs_ = -1;
+    QTimer durationPoll_;
 
     // Measurement lines (ORVANE_BENCH=1).
     bool bench_ = false;

@@ -113,6 +113,22 @@ struct GstVideoWidget::FrameStore {
         if (old) gst_sample_unref(old);
     }
 
+    void DropPicture() {
+        GstSample* old = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            old = sample;
+            sample = nullptr;
+            newestPainted = true;
+            if (old && widget && !updateQueued) {
+                updateQueued = true;
+                QMetaObject::invokeMethod(
+                    widget, [w = widget] { w->OnNewFrame(); }, Qt::QueuedConnection);
+            }
+        }
+        if (old) gst_sample_unref(old);
+    }
+
     void SetNative(unsigned id, const VideoFrameSize& size) {
         {
             std::lock_guard lock(mutex);
@@ -392,16 +408,16 @@ void GstVideoWidget::SetNoScreenSaver(bool on) {
     if (screenSaver_) screenSaver_->SetInhibited(on);
 }
 
+// The picture is kept: it is still the graph's (a paused picture must survive going full
+// screen), and a frame that arrives after a repaint would be kept anyway. It goes with the
+// graph's media (PictureReset).
 void GstVideoWidget::RepaintBackground() {
-    GstSample* old = nullptr;
-    {
-        std::lock_guard lock(store_->mutex);
-        old = store_->sample;
-        store_->sample = nullptr;
-        store_->newestPainted = true;
-    }
-    if (old) gst_sample_unref(old);
     update();
+}
+
+std::function<void()> GstVideoWidget::PictureReset() {
+    std::shared_ptr<FrameStore> store = store_;
+    return [store] { store->DropPicture(); };
 }
 
 void GstVideoWidget::RequestRefresh() {

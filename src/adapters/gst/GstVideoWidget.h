@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace ov {
@@ -20,7 +21,8 @@ class ScreenSaverInhibitor;
 //
 // While paused, a change of size, mode, zoom or colour asks the graph to preroll the same
 // position again (an "ov-refresh-picture" element message on the sink), so the still picture
-// follows too.
+// follows too. The picture belongs to the graph's media: it stays through every repaint and
+// change of the window and goes only when the graph lets its media go (see PictureReset).
 class GstVideoWidget : public QWidget, public VideoWindow {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     // The factory to hand to GstMediaGraph::SetVideoSinkFactory. Safe to keep after the
     // widget is gone: the sinks it makes then show nothing.
     GstMediaGraph::VideoSinkFactory SinkFactory();
+    // Drops the picture held, for the graph to call once its media is gone (no frame of it can
+    // arrive any more). Safe to keep after the widget is gone.
+    std::function<void()> PictureReset();
 
     AspectMode AspectRatio() const override { return layout_.mode; }
     void SetAspectRatio(AspectMode mode) override;

@@ -35,6 +35,12 @@ MainWindow::MainWindow(Platform p, QStringList arguments)
     Timer2.setInterval(1000);
     QObject::connect(&Timer2, &QTimer::timeout, [this] { OverlayTimerTick(*this); });
     platform.graph.events.OnGraphComplete = [this] { FilterGraph1GraphComplete(*this); };
+    platform.graph.events.OnRenderFailed = [this](const QString& message) {
+        FilterGraph1RenderFailed(*this, message);
+    };
+    platform.graph.events.OnDurationChanged = [this](RefTime) {
+        FilterGraph1DurationChanged(*this);
+    };
     QObject::connect(&tmrMsClickDiffer, &QTimer::timeout, [this] { ClickTimerFired(*this); });
     msHideSecsRestoreTimer.setInterval(1000);
     QObject::connect(&msHideSecsRestoreTimer, &QTimer::timeout,

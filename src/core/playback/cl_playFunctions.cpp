@@ -85,7 +85,8 @@ void InitializeMovie(MainWindow& w, const QString& path) {
     }
     // 6
     w.VFVideoInfo1.FileName = path;
-    movie.DvdMode = path.toLower().contains(QStringLiteral(".ifo"));
+    // A DVD is opened by its information file; ".ifo" elsewhere in the path means nothing.
+    movie.DvdMode = ext.compare(QStringLiteral(".ifo"), Qt::CaseInsensitive) == 0;
     if (!movie.DvdMode) w.VFVideoInfo1.Analyze();
     // 7
     OpenMedia(w, path, false);
@@ -176,7 +177,7 @@ void OpenMedia(MainWindow& w, const QString& path, bool addToPlaylist) {
     graph.SetActive(false);
     graph.SetMode(w.MovieInfo->DvdMode ? GraphMode::gmDVD : GraphMode::gmNormal);
     graph.SetActive(true);
-    // The render result is not examined: an unreadable file counts as loaded with zero length.
+    // A failed render reports itself through the graph's OnRenderFailed once this load is done.
     if (w.MovieInfo->DvdMode) graph.RenderDvd(path, 1);
     else graph.RenderFile(path);
     w.zvSoundLevelChange(graph.Volume());
@@ -352,6 +353,27 @@ void FilterGraph1GraphComplete(MainWindow& w) {
         if (!w.MovieInfo) return;
     }
     UpdatePlaylistButtons(w);
+}
+
+void FilterGraph1RenderFailed(MainWindow& w, const QString& message) {
+    if (!w.MovieInfo || !w.MovieInfo->Opened) return;
+    DebugLog("FAIL: cannot play " + Quoted(w.MovieInfo->FullPath) + ": " + message);
+    CloseMovie(w);
+    ShowOverlayText(w, "Cannot play: " + message, 4, 0);
+    w.Publish();
+}
+
+void FilterGraph1DurationChanged(MainWindow& w) {
+    if (!w.MovieInfo || !w.MovieInfo->Opened) return;
+    zvMovieInfo& movie = *w.MovieInfo;
+    // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
+    movie.DurationMs = w.platform.graph.Duration();
+    w.Player->RefreshSeeking(w.platform.graph);
+    movie.StopTime = w.Player->StopPosition();
+    w.model.totalText = FormatRefTime(false, movie.StopTime);
+    SetProgressMax(w, movie.StopTime);
+    w.zvTrackBar.SetLoopEnd(movie.StopTime);
+    w.Publish();
 }
 
 void SetProgressMin(MainWindow& w, long double value) { w.zvTrackBar.SetMin(value); }

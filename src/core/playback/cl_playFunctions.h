@@ -32,6 +32,10 @@ void Stop(MainWindow& w);
 void PlayTimerTick(MainWindow& w);
 // The graph's end of media.
 void FilterGraph1GraphComplete(MainWindow& w);
+// The graph could not play what it was given: says why on screen and closes the movie.
+void FilterGraph1RenderFailed(MainWindow& w, const QString& message);
+// The graph learnt the media's length (a file that stores none): labels and seek bar follow.
+void FilterGraph1DurationChanged(MainWindow& w);
 
 void SetProgressMin(MainWindow& w, long double value);
 void SetProgressMax(MainWindow& w, long double value);
