@@ -104,7 +104,7 @@ TForm1::TForm1(QWidget* videoScreen) : MainVideoScreen(videoScreen) {
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setHandleWidth(3);
+    Splitter1->setHandleWidth(kSplitterHandleWidth);
     Splitter1->setChildrenCollapsible(false);
     Splitter1->addWidget(MainVideoScreen);
     Splitter1->addWidget(plUIElementsPanel);
