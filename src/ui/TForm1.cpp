@@ -78,7 +78,8 @@ TForm1::TForm1(QWidget* videoScreen) : MainVideoScreen(videoScreen) {
     resize(689, 426);
     moveSettled_ = new QTimer(this);
     moveSettled_->setSingleShot(true);
-    moveSettled_->setInterval(300);
+    // The window system reports the move's last position shortly after the button comes up.
+    moveSettled_->setInterval(150);
     connect(moveSettled_, &QTimer::timeout, this, [this] {
         if (core_ && core_->MovieInfo) WindowMoveEnded(*core_);
     });
@@ -336,8 +337,28 @@ void TForm1::ApplyWindowState(const MainWindowModel& m) {
     }
 }
 
-void TForm1::StartWindowMove() {
-    if (windowHandle() && windowHandle()->startSystemMove()) moveSettled_->start();
+bool TForm1::StartWindowMove() {
+    if (!windowHandle() || !windowHandle()->startSystemMove()) return false;
+    WindowMoveStarted();
+    return true;
+}
+
+void TForm1::WindowMoveStarted() {
+    windowMoving_ = true;
+    moveSettled_->stop();
+}
+
+// The window system holds the mouse while it moves the window; Qt hands over the release when the
+// move ends. Any later mouse event without a button down ends it too.
+void TForm1::WatchWindowMove(QEvent* event) {
+    if (!windowMoving_) return;
+    const QEvent::Type type = event->type();
+    const bool released =
+        type == QEvent::MouseButtonRelease ||
+        (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton);
+    if (!released) return;
+    windowMoving_ = false;
+    moveSettled_->start();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -459,6 +480,7 @@ void TForm1::PreviewKey(QObject* watched, QKeyEvent* key) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainVideoScreen && event->type() == QEvent::Resize) LayOutVideoChildren();
+    WatchWindowMove(event);
     if (event->type() == QEvent::KeyPress) PreviewKey(watched, static_cast<QKeyEvent*>(event));
     HookMouse(watched, event);
     // The borderless window keeps a sizing frame: a press near its edge starts a resize.

@@ -346,11 +346,17 @@ TEST(MouseDispatch, RightButtonHidesEveryPanelWithoutResizing) {
 TEST(MouseDispatch, PressOnTheVideoMovesTheWindowWhenAsked) {
     Win w;
     w.window->Config->mLBtn = 1;
+    w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Right});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
+    EXPECT_EQ(w.Where().left, 900) << "kept on the screen when the move ends, not as it starts";
+    WindowMoveEnded(*w.window);
+    EXPECT_EQ(w.Where().left, 624);
     w.window->Config->mLBtn = 0;
+    w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Left});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
+    EXPECT_EQ(w.Where().left, 624) << "no move: kept on the screen at once";
 }
 
 TEST(MouseDispatch, CursorComesBackAndTheDelayReturns) {

@@ -203,3 +203,17 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
         }
     }
 }
+
+TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
+    Gui g;
+    // Sticking out at the right of the 1920 x 1080 screen.
+    g.core->SetBounds({1500, 100, 689, 426});
+    g.core->Publish();
+    g.Settle();
+    g.form->WindowMoveStarted();
+    QTest::qWait(450);
+    EXPECT_EQ(g.form->x(), 1500) << "nothing while the button is still down";
+    QTest::mouseRelease(g.form->Panel1, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_TRUE(test::WaitUntil([&] { return g.form->x() == 1920 - 689; }, 1000))
+        << "pulled back once the move ended, at " << g.form->x();
+}
