@@ -186,7 +186,8 @@ void TForm1::BuildControlPanel() {
     zvSoundLevel->setRange(0, 10000);
     zvSoundLevel->setTickInterval(1000);
     zvSoundLevel->setTickPosition(QSlider::TicksBelow);
-    zvSoundLevel->setFixedWidth(110);
+    zvSoundLevel->setMinimumWidth(40);
+    zvSoundLevel->setMaximumWidth(110);
     zvSoundLevel->setFocusPolicy(Qt::NoFocus);
     Label1 = TimeLabel(QStringLiteral("00:00:00"), Panel2);
     Label3 = TimeLabel(QStringLiteral(">"), Panel2);
@@ -195,15 +196,21 @@ void TForm1::BuildControlPanel() {
     zvVideoInfo = Button(QStringLiteral("I"), Panel2);
     ovOptionsBtn = Button(QStringLiteral("O"), Panel2);
 
+    // Down to the narrowest window every control keeps its room: the volume slider gives way
+    // first, the time labels never.
+    lblTimeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* times = new QHBoxLayout;
+    times->setSpacing(3);
+    times->addWidget(Label1);
+    times->addWidget(Label3);
+    times->addWidget(lblTotalTime);
     auto* row = new QHBoxLayout;
-    row->setSpacing(6);
+    row->setSpacing(4);
     row->addWidget(PlayMovie);
     row->addWidget(OpenMovie);
-    row->addWidget(zvSoundLevel);
-    row->addSpacing(8);
-    row->addWidget(Label1);
-    row->addWidget(Label3);
-    row->addWidget(lblTotalTime);
+    row->addWidget(zvSoundLevel, 1);
+    row->addSpacing(4);
+    row->addLayout(times);
     row->addWidget(lblTimeLine, 1);
     row->addWidget(zvVideoInfo);
     row->addWidget(ovOptionsBtn);

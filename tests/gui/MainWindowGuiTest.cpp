@@ -204,6 +204,33 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
     }
 }
 
+TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
+    Gui g;
+    g.core->model.elapsedText = "-10:00:00";
+    g.core->model.totalText = "10:00:00";
+    g.core->model.timeLineText = "0:00:00";
+    const Bounds narrow{100, 100, g.core->model.minWidth, 400};
+    g.core->SetBounds(narrow);
+    g.core->Publish();
+    g.Settle();
+    ASSERT_EQ(g.form->width(), 381);
+    const QList<QWidget*> row = {g.form->PlayMovie,   g.form->OpenMovie,   g.form->zvSoundLevel,
+                                 g.form->Label1,      g.form->Label3,      g.form->lblTotalTime,
+                                 g.form->zvVideoInfo, g.form->ovOptionsBtn};
+    int right = 0;
+    for (QWidget* w : row) {
+        const QRect r = w->geometry();
+        EXPECT_GE(r.left(), right) << w->objectName().toStdString() << " overlaps the one before";
+        right = r.left() + r.width();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(r.width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+    }
+    EXPECT_LE(right, g.form->Panel2->width()) << "the last button stays inside the panel";
+    EXPECT_GE(g.form->zvSoundLevel->width(), 40) << "the volume slider can still be used";
+}
+
 TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
     Gui g;
     // Sticking out at the right of the 1920 x 1080 screen.
