@@ -444,7 +444,16 @@ Bounds TForm1::CurrentBounds() const {
 }
 
 void TForm1::BringToFront() {
-    if (isMinimized()) showNormal();
+    // The window system may drop full screen from a minimised window: the model says what it was.
+    const Qt::WindowStates wanted = appliedMaximized_ ? Qt::WindowFullScreen : Qt::WindowNoState;
+    QWindow* window = windowHandle();
+    if (window && isVisible() && !window->isExposed()) {
+        // Shown but not on screen: minimised. Qt's idea of that state can lag behind the window
+        // system's; passing through it makes Qt map the window again, which un-minimises it.
+        window->setWindowStates(Qt::WindowMinimized);
+        window->setWindowStates(wanted);
+    }
+    setWindowState(wanted);
     show();
     raise();
     activateWindow();

@@ -42,7 +42,8 @@ public:
     Bounds CurrentBounds() const override;
     bool StartWindowMove() override;
 
-    // Brings the window to the front, as a later start asks.
+    // Brings the window to the front, as a later start asks, in the state it had: full screen
+    // stays full screen.
     void BringToFront() override;
     // The window system has taken the window to move it with the mouse. The move ends when the
     // button comes up and the window stops moving.

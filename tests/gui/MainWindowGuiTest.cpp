@@ -244,3 +244,20 @@ TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
     EXPECT_TRUE(test::WaitUntil([&] { return g.form->x() == 1920 - 689; }, 1000))
         << "pulled back once the move ended, at " << g.form->x();
 }
+
+TEST(MainWindowGui, BringingAMinimisedFullScreenPlayerBackKeepsFullScreen) {
+    // Whether or not the window system kept full screen on the minimised window.
+    for (const bool keptByWindowSystem : {true, false}) {
+        Gui g;
+        ui_MaximizeApp(*g.core);
+        ASSERT_TRUE(g.form->isFullScreen());
+        g.form->setWindowState(keptByWindowSystem ? Qt::WindowMinimized | Qt::WindowFullScreen
+                                                  : Qt::WindowMinimized);
+        g.form->BringToFront();
+        EXPECT_TRUE(g.form->isFullScreen()) << keptByWindowSystem;
+        EXPECT_FALSE(g.form->isMinimized());
+        ui_MaximizeApp(*g.core);
+        EXPECT_FALSE(g.form->isFullScreen()) << "the next switch leaves full screen";
+        EXPECT_FALSE(g.core->MovieInfo->FullScreen);
+    }
+}
