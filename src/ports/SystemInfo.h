@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ov {
 
@@ -24,6 +25,23 @@ struct ScreenProperties {
     int height = 0;
     int bitsPerPixel = 0;
     int refreshHz = 0;
+};
+
+// A rectangle in the coordinates window positions use: logical pixels (device pixels divided by
+// the scale factor), on the desktop that spans every screen.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// One screen as window placement sees it.
+struct ScreenArea {
+    ScreenRect geometry;  // the whole screen
+    ScreenRect available; // less the desktop's panels and docks
+    bool operator==(const ScreenArea&) const = default;
 };
 
 // The operating system's own description of itself.
@@ -50,7 +68,10 @@ public:
     virtual std::optional<OsRelease> OperatingSystem() = 0;
     // Empty when the program's version information cannot be read.
     virtual std::optional<ProgramVersion> ProgramFileVersion() = 0;
+    // The primary screen in device pixels, as a device context counts them.
     virtual ScreenProperties PrimaryScreen() = 0;
+    // Every screen in logical coordinates, the primary first; empty without a display.
+    virtual std::vector<ScreenArea> Screens() = 0;
     virtual int MonitorCount() = 0;
     virtual Cpuid& Processor() = 0;
 };

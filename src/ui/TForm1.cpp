@@ -78,7 +78,8 @@ TForm1::TForm1(QWidget* videoScreen) : MainVideoScreen(videoScreen) {
     resize(689, 426);
     moveSettled_ = new QTimer(this);
     moveSettled_->setSingleShot(true);
-    moveSettled_->setInterval(300);
+    // The window system reports the move's last position shortly after the button comes up.
+    moveSettled_->setInterval(150);
     connect(moveSettled_, &QTimer::timeout, this, [this] {
         if (core_ && core_->MovieInfo) WindowMoveEnded(*core_);
     });
@@ -104,7 +105,7 @@ TForm1::TForm1(QWidget* videoScreen) : MainVideoScreen(videoScreen) {
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setHandleWidth(3);
+    Splitter1->setHandleWidth(kSplitterHandleWidth);
     Splitter1->setChildrenCollapsible(false);
     Splitter1->addWidget(MainVideoScreen);
     Splitter1->addWidget(plUIElementsPanel);
@@ -185,7 +186,8 @@ void TForm1::BuildControlPanel() {
     zvSoundLevel->setRange(0, 10000);
     zvSoundLevel->setTickInterval(1000);
     zvSoundLevel->setTickPosition(QSlider::TicksBelow);
-    zvSoundLevel->setFixedWidth(110);
+    zvSoundLevel->setMinimumWidth(40);
+    zvSoundLevel->setMaximumWidth(110);
     zvSoundLevel->setFocusPolicy(Qt::NoFocus);
     Label1 = TimeLabel(QStringLiteral("00:00:00"), Panel2);
     Label3 = TimeLabel(QStringLiteral(">"), Panel2);
@@ -194,15 +196,21 @@ void TForm1::BuildControlPanel() {
     zvVideoInfo = Button(QStringLiteral("I"), Panel2);
     ovOptionsBtn = Button(QStringLiteral("O"), Panel2);
 
+    // Down to the narrowest window every control keeps its room: the volume slider gives way
+    // first, the time labels never.
+    lblTimeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* times = new QHBoxLayout;
+    times->setSpacing(3);
+    times->addWidget(Label1);
+    times->addWidget(Label3);
+    times->addWidget(lblTotalTime);
     auto* row = new QHBoxLayout;
-    row->setSpacing(6);
+    row->setSpacing(4);
     row->addWidget(PlayMovie);
     row->addWidget(OpenMovie);
-    row->addWidget(zvSoundLevel);
-    row->addSpacing(8);
-    row->addWidget(Label1);
-    row->addWidget(Label3);
-    row->addWidget(lblTotalTime);
+    row->addWidget(zvSoundLevel, 1);
+    row->addSpacing(4);
+    row->addLayout(times);
     row->addWidget(lblTimeLine, 1);
     row->addWidget(zvVideoInfo);
     row->addWidget(ovOptionsBtn);
@@ -336,8 +344,28 @@ void TForm1::ApplyWindowState(const MainWindowModel& m) {
     }
 }
 
-void TForm1::StartWindowMove() {
-    if (windowHandle() && windowHandle()->startSystemMove()) moveSettled_->start();
+bool TForm1::StartWindowMove() {
+    if (!windowHandle() || !windowHandle()->startSystemMove()) return false;
+    WindowMoveStarted();
+    return true;
+}
+
+void TForm1::WindowMoveStarted() {
+    windowMoving_ = true;
+    moveSettled_->stop();
+}
+
+// The window system holds the mouse while it moves the window; Qt hands over the release when the
+// move ends. Any later mouse event without a button down ends it too.
+void TForm1::WatchWindowMove(QEvent* event) {
+    if (!windowMoving_) return;
+    const QEvent::Type type = event->type();
+    const bool released =
+        type == QEvent::MouseButtonRelease ||
+        (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton);
+    if (!released) return;
+    windowMoving_ = false;
+    moveSettled_->start();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -416,7 +444,16 @@ Bounds TForm1::CurrentBounds() const {
 }
 
 void TForm1::BringToFront() {
-    if (isMinimized()) showNormal();
+    // The window system may drop full screen from a minimised window: the model says what it was.
+    const Qt::WindowStates wanted = appliedMaximized_ ? Qt::WindowFullScreen : Qt::WindowNoState;
+    QWindow* window = windowHandle();
+    if (window && isVisible() && !window->isExposed()) {
+        // Shown but not on screen: minimised. Qt's idea of that state can lag behind the window
+        // system's; passing through it makes Qt map the window again, which un-minimises it.
+        window->setWindowStates(Qt::WindowMinimized);
+        window->setWindowStates(wanted);
+    }
+    setWindowState(wanted);
     show();
     raise();
     activateWindow();
@@ -459,6 +496,7 @@ void TForm1::PreviewKey(QObject* watched, QKeyEvent* key) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainVideoScreen && event->type() == QEvent::Resize) LayOutVideoChildren();
+    WatchWindowMove(event);
     if (event->type() == QEvent::KeyPress) PreviewKey(watched, static_cast<QKeyEvent*>(event));
     HookMouse(watched, event);
     // The borderless window keeps a sizing frame: a press near its edge starts a resize.

@@ -40,10 +40,14 @@ public:
     void CloseWindow() override;
     bool IsMaximized() const override;
     Bounds CurrentBounds() const override;
-    void StartWindowMove() override;
+    bool StartWindowMove() override;
 
-    // Brings the window to the front, as a later start asks.
+    // Brings the window to the front, as a later start asks, in the state it had: full screen
+    // stays full screen.
     void BringToFront() override;
+    // The window system has taken the window to move it with the mouse. The move ends when the
+    // button comes up and the window stops moving.
+    void WindowMoveStarted();
 
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
@@ -89,6 +93,7 @@ private:
     void PreviewKey(QObject* watched, QKeyEvent* key);
     void HookMouse(QObject* watched, QEvent* event);
     void ApplyWindowState(const MainWindowModel& m);
+    void WatchWindowMove(QEvent* event);
 
     MainWindow* core_ = nullptr;
     int appliedBoundsSerial_ = -1;
@@ -96,7 +101,9 @@ private:
     std::optional<std::pair<OverlayPanel, OverlayFont>> appliedOverlay_;
     bool appliedMaximized_ = false;
     bool appliedOnTop_ = false;
-    // Set while the window system moves the window; the move has ended when moves stop.
+    // While the window system moves the window, until its button comes up.
+    bool windowMoving_ = false;
+    // After the button came up: the window system's last moves, then the end of the move.
     QTimer* moveSettled_ = nullptr;
     bool closed_ = false;
     struct MouseSeen {

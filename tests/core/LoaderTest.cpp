@@ -18,7 +18,8 @@ namespace {
 struct Loader : Harness {
     Loader() { window->FormCreate(); }
 
-    // An empty file at dir/name (folders made as needed) whose streams the fake reader reports.
+    // An empty file at dir/name (folders made as needed) whose streams the fake reader reports;
+    // a 0 x 0 picture means no video stream at all.
     QString Movie(const QString& name, int width = 320, int height = 240) {
         const QString path = dir.filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -32,7 +33,7 @@ struct Loader : Harness {
         v.compression = 0x34363248; // "H264"
         v.frameRate = 25;
         v.lengthSeconds = 90;
-        facts.video << v;
+        if (width > 0 || height > 0) facts.video << v;
         mediaInfo.facts[path] = facts;
         return path;
     }
@@ -88,21 +89,38 @@ TEST(Loader, DvdModeComesFromTheFileExtension) {
 }
 
 TEST(Loader, WindowTakesTheMovieSize) {
+    const ScreenRect fullHd{0, 0, 1920, 1080};
+    const ScreenRect small{0, 0, 1024, 768};
+    const ScreenRect second{1920, 0, 1280, 1024};
     struct Case {
         int width, height;
-        Bounds bounds;
+        std::vector<ScreenArea> screens;
+        Bounds before, after;
         int minWidth, minHeight;
+        const char* why;
     } cases[] = {
-        // Centred on the 1024 x 768 screen of the harness.
-        {1280, 720, {1024 / 2 - 1285 / 2, 768 / 2 - 823 / 2, 1285, 823}, 1280, 745},
-        {96, 96, {168, 171, 689, 426}, 96, 121},
+        {1280, 720, {{fullHd, fullHd}}, {0, 0, 689, 426}, {960 - 640, 540 - 413, 1280, 827}, 1280,
+         745, "the video area is the picture, with the panels' 107 rows"},
+        {1920, 1080, {{fullHd, fullHd}}, {0, 0, 689, 426}, {960 - 864, 0, 1729, 1080}, 1729, 998,
+         "as large as the screen: scaled down to leave room for the panels"},
+        {2560, 1440, {{fullHd, {0, 0, 1920, 1040}}}, {0, 0, 689, 426}, {960 - 829, 0, 1658, 1040},
+         1658, 958, "larger, with a desktop panel: into the available area"},
+        {640, 360, {{fullHd, fullHd}, {second, second}}, {2000, 100, 689, 426},
+         {1920 + 640 - 320, 512 - 233, 640, 467}, 640, 385, "centred on the screen it is on"},
+        {96, 96, {{small, small}}, {0, 0, 689, 426}, {168, 171, 689, 426}, 381, 320,
+         "small pictures leave the size alone; the minimum stays 381 x 320"},
+        {0, 0, {{small, small}}, {0, 0, 689, 426}, {512 - 190, 384 - 160, 381, 320}, 381, 320,
+         "no picture: the smallest window"},
     };
     for (const Case& c : cases) {
         Loader l;
+        l.system.screens = c.screens;
+        l.window->SetBounds(c.before);
+        l.window->Publish();
         InitializeMovie(*l.window, l.Movie("m.mp4", c.width, c.height));
-        EXPECT_EQ(l.view.model.bounds, c.bounds) << c.width;
-        EXPECT_EQ(l.view.model.minWidth, c.minWidth);
-        EXPECT_EQ(l.view.model.minHeight, c.minHeight);
+        EXPECT_EQ(l.view.model.bounds, c.after) << c.why;
+        EXPECT_EQ(l.view.model.minWidth, c.minWidth) << c.why;
+        EXPECT_EQ(l.view.model.minHeight, c.minHeight) << c.why;
     }
 }
 

@@ -93,14 +93,21 @@ TEST(Startup, GivesTheRecordsTheirInitialValues) {
 }
 
 TEST(Startup, CentresTheWindowOnThePrimaryScreen) {
-    EXPECT_EQ(MainWindow::CentredBounds(1024, 768, 700, 500), (Bounds{162, 134, 700, 500}));
+    EXPECT_EQ(MainWindow::CentredBounds({0, 0, 1024, 768}, 700, 500), (Bounds{162, 134, 700, 500}));
     Harness h;
     h.window->FormCreate();
     EXPECT_EQ(h.view.model.bounds, (Bounds{168, 171, 689, 426}));
+    // In the primary screen's available area, in logical pixels, from its origin.
+    Harness placed;
+    placed.system.screens = {{{1920, 0, 1280, 1024}, {1920, 24, 1280, 1000}},
+                             {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}};
+    placed.window->FormCreate();
+    EXPECT_EQ(placed.view.model.bounds, (Bounds{1920 + 640 - 344, 24 + 500 - 213, 689, 426}));
 }
 
 TEST(Startup, StartBounds) {
-    const ScreenProperties screen{1024, 768, 24, 60};
+    const ScreenRect whole{0, 0, 1024, 768};
+    const std::vector<ScreenArea> screen{{whole, whole}};
     const Bounds design{0, 0, 700, 500};
     zvOVConfigInfo c;
     EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}));
@@ -118,6 +125,38 @@ TEST(Startup, StartBounds) {
     c.hasWindowBounds = false;
     EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}))
         << "remembered but never saved: centred";
+}
+
+TEST(Startup, SavedBoundsThatNoScreenShowsComeBackToThePrimary) {
+    // The primary at 1.25 scale (1920 x 1080 device pixels) with a 40 px panel at the bottom, and a
+    // second screen to its left.
+    const std::vector<ScreenArea> screens{
+        {{0, 0, 1536, 864}, {0, 0, 1536, 824}},
+        {{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}},
+    };
+    const Bounds centred{768 - 344, 412 - 213, 689, 426};
+    struct Case {
+        Bounds saved, start;
+        const char* why;
+    } cases[] = {
+        {{-1000, 100, 689, 426}, {-1000, 100, 689, 426}, "on the second screen"},
+        {{1480, 100, 689, 426}, {1480, 100, 689, 426}, "56 px showing: enough to take hold of"},
+        {{1490, 100, 689, 426}, centred, "46 px showing"},
+        {{3000, 100, 689, 426}, centred, "right of every screen (a monitor unplugged)"},
+        {{100, 810, 689, 426}, centred, "14 px above the panel"},
+        {{100, 799, 689, 426}, {100, 799, 689, 426}, "25 px above the panel"},
+        {{-3000, -3000, 4000, 2000}, {0, 0, 1536, 824}, "too large as well: the primary's area"},
+    };
+    for (const Case& c : cases) {
+        zvOVConfigInfo config;
+        config.RmbWndState = 1;
+        config.hasWindowBounds = true;
+        config.wndPosX = c.saved.left;
+        config.wndPosY = c.saved.top;
+        config.wndWidth = c.saved.width;
+        config.wndHeight = c.saved.height;
+        EXPECT_EQ(MainWindow::StartBounds(config, screens, {0, 0, 689, 426}), c.start) << c.why;
+    }
 }
 
 TEST(Startup, CommandLineRule) {

@@ -26,6 +26,21 @@ struct Win : test::Harness {
         window->Config->ovCWZUM = 0;
         InitializeMovie(*window, path);
     }
+    // A movie with a picture of the given size, loaded and sized to it.
+    void LoadPicture(int width, int height) {
+        const QString path = dir.filePath("p.mp4");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        MediaFacts facts;
+        facts.ok = true;
+        VideoStreamFacts v;
+        v.width = width;
+        v.height = height;
+        facts.video << v;
+        mediaInfo.facts[path] = facts;
+        window->Config->ovCWZUM = 1;
+        InitializeMovie(*window, path);
+    }
     void Place(Bounds b) {
         window->SetBounds(b);
         window->Publish();
@@ -133,7 +148,43 @@ TEST(WindowActions, WindowSizes) {
     m.window->MovieInfo->VideoWidth = 640;
     m.window->MovieInfo->VideoHeight = 480;
     dm_SetOriginalSize(*m.window);
-    EXPECT_EQ(m.Where(), (Bounds{512 - 322, 384 - 291, 645, 583}));
+    // The video area is the picture: 640 x 480 with the panels' 107 rows.
+    EXPECT_EQ(m.Where(), (Bounds{512 - 320, 384 - 293, 640, 587}));
+}
+
+TEST(WindowActions, HidingAndShowingThePanelsGivesTheWindowBackToThePixel) {
+    struct Case {
+        int width, height;
+        bool keepTop;
+    } cases[] = {
+        {1280, 720, true},
+        {1280, 720, false},
+        // The window's minimum (381 x 320) stops the hide short: the show gives back only that.
+        {400, 200, true},
+        {400, 200, false},
+    };
+    for (const Case& c : cases) {
+        Win w;
+        w.system.primaryScreen = {1920, 1080, 24, 60};
+        w.window->Config->capShowInWndMode = c.keepTop;
+        w.LoadPicture(c.width, c.height);
+        const Bounds loaded = w.Where();
+        if (c.height + 107 >= 320) {
+            EXPECT_EQ(loaded.height - 107, c.height) << "the video area is the picture's height";
+        }
+        for (int round = 0; round < 2; ++round) {
+            ui_hidePanels(*w.window);
+            EXPECT_GE(w.Where().height, w.view.model.minHeight) << c.height << c.keepTop;
+            if (c.height == 720) {
+                EXPECT_EQ(w.Where().height, c.keepTop ? 745 : 720) << "hidden: around the picture";
+            }
+            ui_hidePanels(*w.window);
+            // The one-time nudge moves it 10 pixels up; nothing else changes.
+            EXPECT_EQ(w.Where(),
+                      (Bounds{loaded.left, loaded.top - 10, loaded.width, loaded.height}))
+                << c.width << " " << c.keepTop << " round " << round;
+        }
+    }
 }
 
 TEST(WindowActions, AspectModes) {
@@ -149,17 +200,25 @@ TEST(WindowActions, AspectModes) {
 TEST(WindowActions, KeepOnScreenPullsBackRightAndBottomOnly) {
     struct Case {
         Bounds from, to;
+        bool second; // a second screen right of the first, with a 40 px panel at its bottom
     } cases[] = {
-        {{900, 100, 400, 300}, {624, 100, 400, 300}},
-        {{-50, 100, 400, 300}, {-50, 100, 400, 300}},
-        {{10, 700, 400, 300}, {10, 768 - 300 - 25, 400, 300}},
-        {{10, 10, 400, 300}, {10, 10, 400, 300}},
+        {{900, 100, 400, 300}, {624, 100, 400, 300}, false},
+        {{-50, 100, 400, 300}, {-50, 100, 400, 300}, false},
+        {{10, 700, 400, 300}, {10, 768 - 300 - 25, 400, 300}, false},
+        {{10, 10, 400, 300}, {10, 10, 400, 300}, false},
+        // Its centre on the second screen: kept on that one.
+        {{900, 100, 400, 300}, {900, 100, 400, 300}, true},
+        {{2100, 100, 400, 300}, {1024 + 1280 - 400, 100, 400, 300}, true},
+        {{1900, 900, 400, 300}, {1900, 984 - 300 - 25, 400, 300}, true},
     };
     for (const Case& c : cases) {
         Win w;
+        if (c.second)
+            w.system.screens = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}},
+                                {{1024, 0, 1280, 1024}, {1024, 0, 1280, 984}}};
         w.Place(c.from);
         KeepOnScreen(*w.window);
-        EXPECT_EQ(w.Where(), c.to);
+        EXPECT_EQ(w.Where(), c.to) << c.second;
     }
 }
 
@@ -401,11 +460,17 @@ TEST(MouseDispatch, RightButtonHidesEveryPanelWithoutResizing) {
 TEST(MouseDispatch, PressOnTheVideoMovesTheWindowWhenAsked) {
     Win w;
     w.window->Config->mLBtn = 1;
+    w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Right});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
+    EXPECT_EQ(w.Where().left, 900) << "kept on the screen when the move ends, not as it starts";
+    WindowMoveEnded(*w.window);
+    EXPECT_EQ(w.Where().left, 624);
     w.window->Config->mLBtn = 0;
+    w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Left});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
+    EXPECT_EQ(w.Where().left, 624) << "no move: kept on the screen at once";
 }
 
 TEST(MouseDispatch, CursorComesBackAndTheDelayReturns) {

@@ -19,13 +19,18 @@ public:
     }
     bool IsMaximized() const override { return model.maximized; }
     Bounds CurrentBounds() const override { return model.bounds; }
-    void StartWindowMove() override { calls << "StartWindowMove"; }
+    bool StartWindowMove() override {
+        calls << "StartWindowMove";
+        return windowMoves;
+    }
     void BringToFront() override { calls << "BringToFront"; }
 
     MainWindowModel model;
     int renders = 0;
     QStringList calls;
     std::function<void()> onClose;
+    // Whether the window system takes the window when asked to move it.
+    bool windowMoves = true;
 };
 
 } // namespace ov::test

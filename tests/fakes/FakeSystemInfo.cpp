@@ -12,6 +12,12 @@ CpuidRegs FakeCpuid::Query(std::uint32_t leaf) {
     return found == leaves.end() ? CpuidRegs{} : found->second;
 }
 
+std::vector<ScreenArea> FakeSystemInfo::Screens() {
+    if (!screens.empty()) return screens;
+    const ScreenRect whole{0, 0, primaryScreen.width, primaryScreen.height};
+    return {{whole, whole}};
+}
+
 FakeSystemInfo::FakeSystemInfo()
     : mediaFrameworkVersion(QStringLiteral("4.09.00.0904")),
       operatingSystem(OsRelease{QStringLiteral("Linux"), QStringLiteral("6.1.0-18-amd64"),

@@ -27,6 +27,8 @@ public:
     std::optional<OsRelease> OperatingSystem() override { return operatingSystem; }
     std::optional<ProgramVersion> ProgramFileVersion() override { return programVersion; }
     ScreenProperties PrimaryScreen() override { return primaryScreen; }
+    // `screens` when set; otherwise one screen of the primary screen's size at the origin.
+    std::vector<ScreenArea> Screens() override;
     int MonitorCount() override { return monitorCount; }
     Cpuid& Processor() override { return cpu; }
 
@@ -36,6 +38,7 @@ public:
     std::optional<OsRelease> operatingSystem;
     std::optional<ProgramVersion> programVersion;
     ScreenProperties primaryScreen;
+    std::vector<ScreenArea> screens;
     int monitorCount = 1;
     FakeCpuid cpu;
 };

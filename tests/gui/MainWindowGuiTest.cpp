@@ -1,24 +1,30 @@
 // The real main window, offscreen, over fake ports.
 #include "core/app/MainWindow.h"
+#include "core/app/WindowActions.h"
 #include "core/config/sys_Types.h"
+#include "core/playback/cl_playFunctions.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
 #include "fakes/FakeShell.h"
 #include "fakes/FakeSystemInfo.h"
 #include "fakes/FakeVideoWindow.h"
+#include "support/TestSupport.h"
+#include "support/Waiting.h"
 #include "ui/OrvaneApplication.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <QWheelEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -51,6 +57,29 @@ struct Gui {
         form->close();
         core->FormDestroy();
         form->DetachCore();
+    }
+
+    // Loads an empty file whose picture the fake reader reports, and lets the layout settle.
+    void LoadPicture(int width, int height) {
+        const QString path = home.filePath("movie.mp4");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        MediaFacts facts;
+        facts.ok = true;
+        VideoStreamFacts v;
+        v.width = width;
+        v.height = height;
+        facts.video << v;
+        mediaInfo.facts[path] = facts;
+        InitializeMovie(*core, path);
+        Settle();
+    }
+    // The window takes its new geometry and lays itself out.
+    void Settle() {
+        const QRect wanted(core->model.bounds.left, core->model.bounds.top,
+                           core->model.bounds.width, core->model.bounds.height);
+        test::WaitUntil([&] { return form->geometry() == wanted; }, 1000);
+        QTest::qWait(20);
     }
 
     QTemporaryDir home;
@@ -149,4 +178,86 @@ TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
     EXPECT_EQ(g.form->TextPanel->text(), "") << "seven eighths of a notch";
     turn(15);
     EXPECT_EQ(g.form->TextPanel->text(), "Volume: 51%");
+}
+
+TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
+    for (const bool playlist : {false, true}) {
+        for (const bool keepTop : {true, false}) {
+            Gui g;
+            g.core->Config->capShowInWndMode = keepTop;
+            g.core->model.playlistVisible = playlist;
+            g.core->UIState->PlaylistHidden = !playlist;
+            g.core->Publish();
+            g.LoadPicture(640, 360);
+            EXPECT_EQ(g.form->MainVideoScreen->size(), QSize(640, 360)) << playlist << keepTop;
+            const QRect loaded = g.form->geometry();
+            for (int round = 0; round < 2; ++round) {
+                ui_hidePanels(*g.core);
+                g.Settle();
+                ui_hidePanels(*g.core);
+                g.Settle();
+                // Only the one-time nudge of 10 pixels up.
+                EXPECT_EQ(g.form->geometry(), loaded.translated(0, -10)) << playlist << keepTop;
+                EXPECT_EQ(g.form->MainVideoScreen->size(), QSize(640, 360));
+            }
+        }
+    }
+}
+
+TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
+    Gui g;
+    g.core->model.elapsedText = "-10:00:00";
+    g.core->model.totalText = "10:00:00";
+    g.core->model.timeLineText = "0:00:00";
+    const Bounds narrow{100, 100, g.core->model.minWidth, 400};
+    g.core->SetBounds(narrow);
+    g.core->Publish();
+    g.Settle();
+    ASSERT_EQ(g.form->width(), 381);
+    const QList<QWidget*> row = {g.form->PlayMovie,   g.form->OpenMovie,   g.form->zvSoundLevel,
+                                 g.form->Label1,      g.form->Label3,      g.form->lblTotalTime,
+                                 g.form->zvVideoInfo, g.form->ovOptionsBtn};
+    int right = 0;
+    for (QWidget* w : row) {
+        const QRect r = w->geometry();
+        EXPECT_GE(r.left(), right) << w->objectName().toStdString() << " overlaps the one before";
+        right = r.left() + r.width();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(r.width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+    }
+    EXPECT_LE(right, g.form->Panel2->width()) << "the last button stays inside the panel";
+    EXPECT_GE(g.form->zvSoundLevel->width(), 40) << "the volume slider can still be used";
+}
+
+TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
+    Gui g;
+    // Sticking out at the right of the 1920 x 1080 screen.
+    g.core->SetBounds({1500, 100, 689, 426});
+    g.core->Publish();
+    g.Settle();
+    g.form->WindowMoveStarted();
+    QTest::qWait(450);
+    EXPECT_EQ(g.form->x(), 1500) << "nothing while the button is still down";
+    QTest::mouseRelease(g.form->Panel1, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_TRUE(test::WaitUntil([&] { return g.form->x() == 1920 - 689; }, 1000))
+        << "pulled back once the move ended, at " << g.form->x();
+}
+
+TEST(MainWindowGui, BringingAMinimisedFullScreenPlayerBackKeepsFullScreen) {
+    // Whether or not the window system kept full screen on the minimised window.
+    for (const bool keptByWindowSystem : {true, false}) {
+        Gui g;
+        ui_MaximizeApp(*g.core);
+        ASSERT_TRUE(g.form->isFullScreen());
+        g.form->setWindowState(keptByWindowSystem ? Qt::WindowMinimized | Qt::WindowFullScreen
+                                                  : Qt::WindowMinimized);
+        g.form->BringToFront();
+        EXPECT_TRUE(g.form->isFullScreen()) << keptByWindowSystem;
+        EXPECT_FALSE(g.form->isMinimized());
+        ui_MaximizeApp(*g.core);
+        EXPECT_FALSE(g.form->isFullScreen()) << "the next switch leaves full screen";
+        EXPECT_FALSE(g.core->MovieInfo->FullScreen);
+    }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/app/MainWindowModel.h"
+
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -10,6 +12,12 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
     for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
     *os << " }";
 }
+
+namespace ov {
+inline void PrintTo(const Bounds& b, std::ostream* os) {
+    *os << '{' << b.left << ", " << b.top << ", " << b.width << ", " << b.height << '}';
+}
+} // namespace ov
 
 // Skips a test whose generated clip is missing (the fixtures target makes them).
 #define REQUIRE_FIXTURE(var, name)                                                                 \

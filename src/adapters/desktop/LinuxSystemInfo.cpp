@@ -189,6 +189,21 @@ ScreenProperties LinuxSystemInfo::PrimaryScreen() {
     return props;
 }
 
+std::vector<ScreenArea> LinuxSystemInfo::Screens() {
+    std::vector<ScreenArea> screens;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return screens;
+    const auto rect = [](const QRect& r) {
+        return ScreenRect{r.x(), r.y(), r.width(), r.height()};
+    };
+    QList<QScreen*> all = QGuiApplication::screens();
+    // The primary first.
+    if (QScreen* primary = QGuiApplication::primaryScreen(); primary && all.removeOne(primary))
+        all.prepend(primary);
+    for (const QScreen* screen : all)
+        screens.push_back({rect(screen->geometry()), rect(screen->availableGeometry())});
+    return screens;
+}
+
 int LinuxSystemInfo::MonitorCount() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
     return static_cast<int>(QGuiApplication::screens().size());

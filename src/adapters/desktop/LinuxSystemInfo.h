@@ -25,6 +25,7 @@ public:
     std::optional<OsRelease> OperatingSystem() override;
     std::optional<ProgramVersion> ProgramFileVersion() override;
     ScreenProperties PrimaryScreen() override;
+    std::vector<ScreenArea> Screens() override;
     int MonitorCount() override;
     Cpuid& Processor() override;
 

@@ -79,9 +79,11 @@ void VideoMouseDown(MainWindow& w, const VideoMouseEvent& e) {
     if (DvdActive(w))
         if (DvdControl* dvd = w.platform.graph.QueryDvdControl())
             dvd->ActivateAtPosition({e.x, e.y});
-    if (w.Config->mLBtn == 1 && !(w.MovieInfo->FullScreen && w.UIState->PanelsHidden))
-        w.platform.view.StartWindowMove();
-    KeepOnScreen(w);
+    // A window taken for a move is kept on the screen when the move ends, not while it starts.
+    const bool moving = w.Config->mLBtn == 1 &&
+                        !(w.MovieInfo->FullScreen && w.UIState->PanelsHidden) &&
+                        w.platform.view.StartWindowMove();
+    if (!moving) KeepOnScreen(w);
 }
 
 void VideoMouseMove(MainWindow& w, const VideoMouseEvent& e) {

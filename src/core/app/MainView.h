@@ -15,8 +15,9 @@ public:
     virtual void CloseWindow() = 0;
     virtual bool IsMaximized() const = 0;
     virtual Bounds CurrentBounds() const = 0;
-    // Hands the window to the window system's move, as if its caption had been grabbed.
-    virtual void StartWindowMove() = 0;
+    // Hands the window to the window system's move, as if its caption had been grabbed; false
+    // when the window system would not take it.
+    virtual bool StartWindowMove() = 0;
     // Brings the window to the front, as a later start asks.
     virtual void BringToFront() = 0;
 };

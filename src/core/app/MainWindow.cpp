@@ -3,6 +3,7 @@
 #include "core/actions/MouseDispatch.h"
 #include "core/app/OverlayText.h"
 #include "core/app/TrayLogic.h"
+#include "core/app/WindowPlacement.h"
 #include "core/actions/sys_HotkeyUtils.h"
 #include "core/app/ProgramFolder.h"
 #include "core/config/cl_ConfigFile.h"
@@ -24,8 +25,6 @@ namespace ov {
 namespace {
 const QString kProductName = QStringLiteral("Orvane Player");
 const QString kReleaseTag = QStringLiteral("Release Candidate");
-constexpr int kMinWidth = 381;
-constexpr int kMinHeight = 320;
 } // namespace
 
 MainWindow::MainWindow(Platform p, QStringList arguments)
@@ -136,8 +135,8 @@ void MainWindow::StartupSequence() {
     model.playlistPrevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
     // 10
-    model.minWidth = kMinWidth;
-    model.minHeight = kMinHeight;
+    model.minWidth = kMinWindowWidth;
+    model.minHeight = kMinWindowHeight;
     zvTrackBar.SetHeight(8);
     zvTrackBar.SetColorBackground(clWhite);
     zvTrackBar.SetColorLBegin(clWhite);
@@ -159,7 +158,7 @@ void MainWindow::StartupSequence() {
     model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
-    SetBounds(StartBounds(*Config, platform.system.PrimaryScreen(), model.bounds));
+    SetBounds(StartBounds(*Config, platform.system.Screens(), model.bounds));
     // 17
     tmrMsClickDiffer.setInterval(150);
     tmrMsClickDiffer.stop();
@@ -181,20 +180,35 @@ void MainWindow::StartupSequence() {
     // 21: the saved playlist, when remembered, is loaded after the command-line file.
 }
 
-Bounds MainWindow::CentredBounds(int screenWidth, int screenHeight, int width, int height) {
-    return {screenWidth / 2 - width / 2, screenHeight / 2 - height / 2, width, height};
+Bounds MainWindow::CentredBounds(const ScreenRect& area, int width, int height) {
+    return CentredIn(area, width, height);
 }
 
-Bounds MainWindow::StartBounds(const zvOVConfigInfo& config, const ScreenProperties& screen,
+Bounds MainWindow::StartBounds(const zvOVConfigInfo& config, const std::vector<ScreenArea>& screens,
                                const Bounds& design) {
+    const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front().available;
     Bounds bounds = config.RmbWndState && config.hasWindowBounds
                         ? Bounds{config.wndPosX, config.wndPosY, config.wndWidth, config.wndHeight}
-                        : CentredBounds(screen.width, screen.height, design.width, design.height);
+                        : CentredBounds(primary, design.width, design.height);
     if (config.wasClosedInFullScreen) {
-        bounds.width = kMinWidth;
-        bounds.height = kMinHeight;
+        bounds.width = kMinWindowWidth;
+        bounds.height = kMinWindowHeight;
+    }
+    // A monitor unplugged since, or a hand-edited position: back where the user can reach it.
+    if (!screens.empty() && !WindowReachable(screens, bounds)) {
+        const int width = std::min(bounds.width, std::max(primary.width, kMinWindowWidth));
+        const int height = std::min(bounds.height, std::max(primary.height, kMinWindowHeight));
+        bounds = CentredBounds(primary, width, height);
     }
     return bounds;
+}
+
+ScreenRect MainWindow::ScreenAreaFor(const Bounds& window) {
+    const std::vector<ScreenArea> screens = platform.system.Screens();
+    if (!screens.empty()) return ScreenAreaOf(screens, window);
+    // No screen list: the primary screen's size at the origin.
+    const ScreenProperties primary = platform.system.PrimaryScreen();
+    return {0, 0, primary.width, primary.height};
 }
 
 QString MainWindow::CommandLineFile(const QStringList& arguments) {

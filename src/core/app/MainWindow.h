@@ -19,6 +19,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ov {
 
@@ -90,12 +92,15 @@ public:
 
     // The command-line rule: exactly one argument naming an existing file that is not a folder.
     static QString CommandLineFile(const QStringList& arguments);
-    // Centred placement on a screen of the given size.
-    static Bounds CentredBounds(int screenWidth, int screenHeight, int width, int height);
-    // Where the window starts: saved bounds when remembered, else centred; small when it was
-    // closed in full screen.
-    static Bounds StartBounds(const zvOVConfigInfo& config, const ScreenProperties& screen,
+    // Centred placement in a screen's available area.
+    static Bounds CentredBounds(const ScreenRect& area, int width, int height);
+    // Where the window starts: saved bounds when remembered, else centred on the primary screen
+    // (the first); small when it was closed in full screen. Saved bounds that no screen shows
+    // come back to the primary screen.
+    static Bounds StartBounds(const zvOVConfigInfo& config, const std::vector<ScreenArea>& screens,
                               const Bounds& design);
+    // The available area of the screen a window at these bounds is on, in logical coordinates.
+    ScreenRect ScreenAreaFor(const Bounds& window);
 
     // Shows the model's current state in the view.
     void Publish();
@@ -118,6 +123,8 @@ public:
     bool clickEndsDoubleClick = false;
     // Wheel angle not yet turned into a step, in eighths of a degree.
     int wheelAngle = 0;
+    // Height the last hiding of the panels took from the window; showing them gives it back.
+    std::optional<int> hiddenPanelsHeight;
     // The title panel's text at start-up, shown again when a movie closes.
     QString startupTitle;
 

@@ -31,6 +31,11 @@ struct OverlayFont {
 // Heights of the title panel and the control panel.
 inline constexpr int kTitlePanelHeight = 25;
 inline constexpr int kControlPanelHeight = 82;
+// The splitter between the video and the playlist panel, while the playlist shows.
+inline constexpr int kSplitterHandleWidth = 3;
+// The smallest window the player allows, whatever the movie.
+inline constexpr int kMinWindowWidth = 381;
+inline constexpr int kMinWindowHeight = 320;
 
 // The on-screen text panel across the top of the video.
 struct OverlayPanel {

@@ -1,6 +1,7 @@
 #include "core/app/WindowActions.h"
 
 #include "core/app/MainWindow.h"
+#include "core/app/WindowPlacement.h"
 #include "core/playback/cl_playFunctions.h"
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
@@ -36,10 +37,13 @@ void ShowPanels(MainWindow& w) {
     const bool keepTop = w.Config->capShowInWndMode;
     const bool noTopInFS = w.Config->capDontShowInFSMode;
     Bounds b = Current(w);
-    if (!fs && !keepTop) b.height += kTitlePanelHeight;
+    // What the last hide took, so that hiding and showing gives the window back to the pixel.
+    const int grow =
+        w.hiddenPanelsHeight.value_or((keepTop ? 0 : kTitlePanelHeight) + kControlPanelHeight);
+    w.hiddenPanelsHeight.reset();
+    if (!fs) b.height += grow;
     if (!fs || !noTopInFS) SetTopPanel(w, true);
     if (!keepTop && !fs) b.top -= kTitlePanelHeight;
-    if (!fs) b.height += kControlPanelHeight;
     SetBottomPanel(w, true);
     w.UIState->PanelsHidden = false;
     if (w.MovieInfo->Opened) {
@@ -47,28 +51,38 @@ void ShowPanels(MainWindow& w) {
         w.platform.video.SetAutoHideCursor(0);
         w.UIState->CursorHidden = false;
     }
+    UpdateMinimumSize(w);
     if (!fs) w.SetBounds(b);
 }
 
 void HidePanels(MainWindow& w) {
     const bool fs = w.MovieInfo->FullScreen;
     const bool keepTop = w.Config->capShowInWndMode;
-    Bounds b = Current(w);
+    const Bounds before = Current(w);
+    Bounds b = before;
     if (!fs && !keepTop) b.height -= kTitlePanelHeight;
     if (!keepTop || fs) SetTopPanel(w, false);
     if (!keepTop && !fs) b.top += kTitlePanelHeight;
     if (!fs) b.height -= kControlPanelHeight;
     SetBottomPanel(w, false);
     w.UIState->PanelsHidden = true;
+    UpdateMinimumSize(w);
+    w.hiddenPanelsHeight.reset();
+    if (!fs) {
+        // The minimum size may stop the window short of the panels' height.
+        b.height = std::max(b.height, w.model.minHeight);
+        w.hiddenPanelsHeight = before.height - b.height;
+    }
     if (w.MovieInfo->Opened) {
         w.platform.video.SetAutoHideCursor(100);
         w.UIState->CursorHidden = true;
-        if (!w.UIState->WindowNudged) {
+        // The full-screen window has no position of its own to move; its normal bounds stay.
+        if (!w.UIState->WindowNudged && !fs) {
             b.top -= kNudge;
             w.UIState->WindowNudged = true;
         }
     }
-    w.SetBounds(b);
+    if (!fs) w.SetBounds(b);
 }
 
 void FullScreenOff(MainWindow& w) {
@@ -78,10 +92,12 @@ void FullScreenOff(MainWindow& w) {
     SetTopPanel(w, true);
     SetBottomPanel(w, true);
     w.UIState->PanelsHidden = false;
+    w.hiddenPanelsHeight.reset();
     if (w.UIState->PlaylistHiddenForFullScreen) {
         SetPlaylistPanel(w, true);
         w.UIState->PlaylistHiddenForFullScreen = false;
     }
+    UpdateMinimumSize(w);
 }
 
 void FullScreenOn(MainWindow& w) {
@@ -99,15 +115,73 @@ void FullScreenOn(MainWindow& w) {
     }
 }
 
+// Centred on the screen the window is on now.
 Bounds CentreFor(MainWindow& w, Bounds b) {
-    const ScreenProperties screen = w.platform.system.PrimaryScreen();
-    const Bounds centred = MainWindow::CentredBounds(screen.width, screen.height, b.width, b.height);
-    b.left = centred.left;
-    b.top = centred.top;
+    return MainWindow::CentredBounds(w.ScreenAreaFor(Current(w)), b.width, b.height);
+}
+
+// Width the playlist and its splitter take beside the picture while the playlist shows.
+int PlaylistSpan(const MainWindowModel& m) {
+    return m.playlistVisible ? m.playlistWidth + kSplitterHandleWidth : 0;
+}
+
+// Height the shown panels take above and below the picture.
+int PanelSpan(const MainWindowModel& m) {
+    return (m.topPanelVisible ? kTitlePanelHeight : 0) +
+           (m.bottomPanelVisible ? kControlPanelHeight : 0);
+}
+
+Bounds AtLeastMinimum(const MainWindow& w, Bounds b) {
+    b.width = std::max(b.width, w.model.minWidth);
+    b.height = std::max(b.height, w.model.minHeight);
     return b;
 }
 
+// The window whose video area is the picture, exactly.
+Bounds AroundPicture(MainWindow& w, Bounds b) {
+    const QSize picture = MoviePicture(w);
+    b.width = picture.width() + PlaylistSpan(w.model);
+    b.height = picture.height() + PanelSpan(w.model);
+    return AtLeastMinimum(w, b);
+}
+
 } // namespace
+
+QSize MoviePicture(MainWindow& w) {
+    const QSize picture(w.MovieInfo->VideoWidth, w.MovieInfo->VideoHeight);
+    const ScreenRect area = w.ScreenAreaFor(Current(w));
+    if (area.width <= 0 || area.height <= 0) return picture;
+    // Room for both panels, so that showing them never pushes the window past the screen.
+    return FitInto(picture, {area.width - PlaylistSpan(w.model),
+                             area.height - kTitlePanelHeight - kControlPanelHeight});
+}
+
+void UpdateMinimumSize(MainWindow& w) {
+    const QSize picture = MoviePicture(w);
+    const zvUIState& ui = *w.UIState;
+    int height = picture.height();
+    if (!ui.PanelsHidden) {
+        if (!ui.TopPanelHidden) height += kTitlePanelHeight;
+        else if (!ui.BottomPanelHidden) height += kControlPanelHeight;
+    }
+    w.model.minWidth = std::max(picture.width(), kMinWindowWidth);
+    w.model.minHeight = std::max(height, kMinWindowHeight);
+}
+
+Bounds LoadedMovieBounds(MainWindow& w, bool sizeToMovie) {
+    Bounds b = Current(w);
+    const zvMovieInfo& movie = *w.MovieInfo;
+    if (sizeToMovie) {
+        if (movie.VideoWidth <= 0 || movie.VideoHeight <= 0) {
+            // Nothing to show: the smallest window.
+            b.width = w.model.minWidth;
+            b.height = w.model.minHeight;
+        } else if (movie.VideoWidth > 100 && movie.VideoHeight > 100) {
+            b = AroundPicture(w, b);
+        }
+    }
+    return CentreFor(w, AtLeastMinimum(w, b));
+}
 
 void ui_MaximizeApp(MainWindow& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
@@ -141,7 +215,7 @@ void ui_originalWindowSize(MainWindow& w) {
     // Centred for the size it has now, then given the default size.
     Bounds b = CentreFor(w, Current(w));
     b.width = std::max(kDefaultWidth, w.model.minWidth);
-    b.height = std::max(kTitlePanelHeight + kControlPanelHeight + w.MovieInfo->VideoHeight,
+    b.height = std::max(kTitlePanelHeight + kControlPanelHeight + MoviePicture(w).height(),
                         w.model.minHeight);
     w.SetBounds(b);
     w.Publish();
@@ -149,10 +223,7 @@ void ui_originalWindowSize(MainWindow& w) {
 
 void dm_SetOriginalSize(MainWindow& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
-    Bounds b = Current(w);
-    b.width = w.MovieInfo->VideoWidth + 5;
-    b.height = w.MovieInfo->VideoHeight + 103;
-    w.SetBounds(CentreFor(w, b));
+    w.SetBounds(CentreFor(w, AroundPicture(w, Current(w))));
     w.Publish();
 }
 
@@ -180,12 +251,14 @@ void dm_ZoomOut(MainWindow& w) {
 
 void KeepOnScreen(MainWindow& w) {
     if (w.platform.view.IsMaximized()) return;
-    const ScreenProperties screen = w.platform.system.PrimaryScreen();
     Bounds b = Current(w);
     const Bounds before = b;
-    if (b.left >= screen.width - b.width) b.left = screen.width - b.width;
-    if (b.top >= screen.height - b.height) {
-        b.top = screen.height - b.height;
+    const ScreenRect area = w.ScreenAreaFor(b);
+    const int right = area.left + area.width;
+    const int bottom = area.top + area.height;
+    if (b.left >= right - b.width) b.left = right - b.width;
+    if (b.top >= bottom - b.height) {
+        b.top = bottom - b.height;
         if (!w.UIState->TopPanelHidden) b.top -= kTitlePanelHeight;
     }
     if (!(b == before)) {

@@ -1,8 +1,21 @@
 #pragma once
+#include "core/app/MainWindowModel.h"
+
+#include <QSize>
 
 namespace ov {
 
 class MainWindow;
+
+// The movie's picture as the window shows it: its own size, scaled down with its proportions to
+// fit the screen the window is on with the panels and the playlist around it.
+QSize MoviePicture(MainWindow& w);
+// The minimum window size: the picture with the title panel (or the control panel when the title
+// is hidden); never below 381 x 320.
+void UpdateMinimumSize(MainWindow& w);
+// Where the window goes after a load: around the picture when asked (the smallest window for a
+// file without one), centred on the screen it is on.
+Bounds LoadedMovieBounds(MainWindow& w, bool sizeToMovie);
 
 // Full-screen mode on or off (ui_MaximizeApp and dm_SetFullscreen).
 void ui_MaximizeApp(MainWindow& w);
@@ -22,7 +35,7 @@ void dm_ZoomOut(MainWindow& w);
 // Zoom level after a step; 0..99.
 int ZoomInLevel(int level);
 int ZoomOutLevel(int level);
-// Pulls the window back inside the screen at the right and bottom.
+// Pulls the window back inside its screen at the right and bottom.
 void KeepOnScreen(MainWindow& w);
 // The main window became active or inactive.
 void ActivationChanged(MainWindow& w, bool active);

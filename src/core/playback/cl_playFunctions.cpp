@@ -60,7 +60,6 @@ bool FileExistsNotDir(const QString& path) {
 
 void InitializeMovie(MainWindow& w, const QString& path) {
     zvMovieInfo& movie = *w.MovieInfo;
-    zvUIState& ui = *w.UIState;
     const zvOVConfigInfo& config = *w.Config;
     MainWindowModel& m = w.model;
     // 1
@@ -107,9 +106,7 @@ void InitializeMovie(MainWindow& w, const QString& path) {
     movie.Saturation = static_cast<std::int16_t>(colors.Saturation);
     movie.Hue = static_cast<std::int16_t>(colors.Hue);
     // 11: the layout keeps the elapsed time beside its separator.
-    // 12
-    m.minWidth = movie.VideoWidth;
-    m.minHeight = movie.VideoHeight;
+    // 12: the minimum size follows the picture, with step 16.
     // 13
     w.PlayTimer.start();
     w.zvTrackBar.SetMarkerWidth(4);
@@ -123,23 +120,15 @@ void InitializeMovie(MainWindow& w, const QString& path) {
     // 15
     NoteMovieLoaded(w);
     // 16
-    if (!ui.PanelsHidden) {
-        if (!ui.TopPanelHidden) m.minHeight = movie.VideoHeight + kTitlePanelHeight;
-        else if (!ui.BottomPanelHidden) m.minHeight = movie.VideoHeight + kControlPanelHeight;
-    }
+    UpdateMinimumSize(w);
     // 17
     if (config.ovDisableSS) w.platform.video.SetNoScreenSaver(true);
-    // 18
-    Bounds bounds = w.platform.view.CurrentBounds();
-    if (config.ovCWZUM && !movie.FullScreen && movie.VideoWidth > 100 && movie.VideoHeight > 100) {
-        bounds.width = movie.VideoWidth + 5;
-        bounds.height = movie.VideoHeight + 103;
-    }
+    // 18: the video area becomes the picture, fitted to the screen the window is on.
+    const Bounds bounds = LoadedMovieBounds(w, config.ovCWZUM && !movie.FullScreen);
     // 19: the resume position comes from the resume cache when it is built.
     // 20
     m.logoVisible = false;
-    const ScreenProperties screen = w.platform.system.PrimaryScreen();
-    w.SetBounds(MainWindow::CentredBounds(screen.width, screen.height, bounds.width, bounds.height));
+    w.SetBounds(bounds);
     w.Publish();
     // 21
     if (config.ovBeginPlaying) {
