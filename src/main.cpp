@@ -8,13 +8,13 @@
 #include "adapters/qt/QtDialogs.h"
 #include "adapters/qt/QtShell.h"
 #include "adapters/qt/QtTray.h"
-#include "core/app/MainWindow.h"
-#include "core/system/cl_debugLog.h"
-#include "core/system/sys_CPUCaps.h"
+#include "core/app/PlayerCore.h"
+#include "core/system/DebugLog.h"
+#include "core/system/CpuCaps.h"
 #include "ui/OrvaneApplication.h"
-#include "ui/TForm1.h"
-#include "ui/TForm2.h"
-#include "ui/TfrmError.h"
+#include "ui/MainWindowView.h"
+#include "ui/AboutDialog.h"
+#include "ui/ErrorDialog.h"
 
 #include <X11/Xlib.h>
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     ov::LocalInstanceGuard guard;
     guard.RaisePriority();
     if (guard.BringRunningToFront(QStringLiteral("TForm1"), QStringLiteral("Form1"),
-                                  ov::MainWindow::CommandLineFile(arguments)))
+                                  ov::PlayerCore::CommandLineFile(arguments)))
         return 0;
 
     ov::OrvaneApplication::NameApplication();
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     ov::MediaInfoLibReader mediaInfo;
     ov::QtDialogs dialogs;
     ov::QtShell shell;
-    ov::TForm1 form(video);
+    ov::MainWindowView form(video);
     dialogs.SetParentWindow(&form);
 
     // The tray outlives the core that uses it.
@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
-    platform.showErrorReport = &ov::TfrmError::Open;
-    platform.showAboutBox = &ov::TForm2::ShowModal;
+    platform.showErrorReport = &ov::ErrorDialog::Open;
+    platform.showAboutBox = &ov::AboutDialog::ShowModal;
     platform.instanceGuard = &guard;
-    ov::MainWindow core(platform, arguments);
+    ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 
     core.FormCreate();

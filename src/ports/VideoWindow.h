@@ -32,7 +32,7 @@ struct VideoWindowEvents {
     std::function<void(const VideoMouseEvent&)> OnDblClick;
 };
 
-// The video window `MainVideoScreen`, showing the picture of its graph.
+// The video window `videoScreen`, showing the picture of its graph.
 class VideoWindow {
 public:
     virtual ~VideoWindow() = default;

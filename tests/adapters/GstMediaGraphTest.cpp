@@ -1,5 +1,5 @@
 #include "adapters/gst/GstMediaGraph.h"
-#include "core/system/cl_debugLog.h"
+#include "core/system/DebugLog.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 

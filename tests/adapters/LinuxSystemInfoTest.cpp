@@ -1,5 +1,5 @@
 #include "adapters/desktop/LinuxSystemInfo.h"
-#include "core/system/sys_CPUCaps.h"
+#include "core/system/CpuCaps.h"
 
 #include <QFile>
 #include <QGuiApplication>

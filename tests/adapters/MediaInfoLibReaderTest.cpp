@@ -1,5 +1,5 @@
 #include "adapters/mediainfo/MediaInfoLibReader.h"
-#include "core/mediainfo/TVFVideoInfo.h"
+#include "core/mediainfo/MediaSummary.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -57,7 +57,7 @@ TEST(MediaInfoLibReader, GeneratedClips) {
         EXPECT_NEAR(a.lengthSeconds, 2, 0.1);
 
         // What the file information dialog will show of it.
-        TVFVideoInfo info{reader};
+        MediaSummary info{reader};
         info.FileName = path;
         ASSERT_TRUE(info.Analyze());
         EXPECT_EQ(info.Video.CodecDescription, c.description);

@@ -1,8 +1,8 @@
 #include "core/actions/KeyDispatch.h"
-#include "core/actions/ov_ProgramActions.h"
-#include "core/actions/sys_ActionsUtils.h"
-#include "core/config/cl_ConfigFile.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/actions/Actions.h"
+#include "core/actions/ActionRegistry.h"
+#include "core/config/ConfigFile.h"
+#include "core/playback/Loader.h"
 #include "support/Harness.h"
 
 #include <QFile>
@@ -90,7 +90,7 @@ struct LogScope {
 
 } // namespace
 
-TEST(Actions, EveryRowRoundTrips) {
+TEST(actions, EveryRowRoundTrips) {
     LogScope scope;
     for (int i = 0; i < kActionCount; ++i) {
         const QString name = kRows[i].name;
@@ -112,7 +112,7 @@ TEST(Actions, EveryRowRoundTrips) {
     EXPECT_FALSE(scope.log.lines.contains("*FAIL* ActionToStringEx: Action is NOT exist..."));
 }
 
-TEST(Actions, MissesGiveTheEmptyHandlerAndSaySo) {
+TEST(actions, MissesGiveTheEmptyHandlerAndSaySo) {
     LogScope scope;
     const ActionHandler empty;
     EXPECT_TRUE(empty.IsEmpty());
@@ -133,13 +133,13 @@ TEST(Actions, MissesGiveTheEmptyHandlerAndSaySo) {
                            "FAIL: ActionIndex get empty *Text*!"}));
 }
 
-TEST(Actions, FullScreenRowsStayTwoActions) {
+TEST(actions, FullScreenRowsStayTwoActions) {
     LogScope scope;
     const ActionHandler maximize = ActionFromIndex(0);
     const ActionHandler fullscreen = ActionFromIndex(37);
     EXPECT_NE(maximize, fullscreen);
     EXPECT_EQ(ActionToStringEx(fullscreen), "dm_SetFullscreen");
-    TKeys keys;
+    HotkeyTable keys;
     AddHotkey(keys, 13, {}, maximize);
     AddHotkey(keys, 13, {.ctrl = true}, fullscreen);
     EXPECT_EQ(keys.Count, 2);
@@ -154,7 +154,7 @@ struct KeysOnMovie : Harness {
         window->FormCreate();
         ConfigFileContext context{dir.path() + "/", shell, dialogs};
         LoadConfiguration(context);
-        LoadHotkeys(window->Actions->Keys, context);
+        LoadHotkeys(window->actions->Keys, context);
         movie = dir.filePath("demo.avi");
         QFile file(movie);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -184,12 +184,12 @@ struct KeysOnMovie : Harness {
 
 } // namespace
 
-TEST(Actions, DefaultKeysDriveTheMovie) {
+TEST(actions, DefaultKeysDriveTheMovie) {
     KeysOnMovie k;
-    ASSERT_TRUE(k.window->MovieInfo->Opened);
-    const bool playing = k.window->MovieInfo->Playing;
+    ASSERT_TRUE(k.window->movie->Opened);
+    const bool playing = k.window->movie->Playing;
     EXPECT_TRUE(k.Press(Qt::Key_Space));
-    EXPECT_NE(k.window->MovieInfo->Playing, playing) << "Space plays and pauses";
+    EXPECT_NE(k.window->movie->Playing, playing) << "Space plays and pauses";
     EXPECT_EQ(k.graph.calls.value(0), playing ? "Pause" : "Play");
 
     struct Seek {
@@ -210,17 +210,17 @@ TEST(Actions, DefaultKeysDriveTheMovie) {
     }
 
     EXPECT_TRUE(k.Press(Qt::Key_V));
-    EXPECT_FALSE(k.window->MovieInfo->Opened) << "V closes the movie";
+    EXPECT_FALSE(k.window->movie->Opened) << "V closes the movie";
     EXPECT_FALSE(k.Press(Qt::Key_Q)) << "an unbound key runs nothing";
     EXPECT_TRUE(k.Press(Qt::Key_Escape));
     EXPECT_EQ(k.view.calls.last(), "CloseWindow") << "Esc exits";
-    EXPECT_EQ(k.window->Actions, nullptr) << "the close handler released the actions";
+    EXPECT_EQ(k.window->actions, nullptr) << "the close handler released the actions";
 }
 
-TEST(Actions, DvdMenuKeysNeedARunningGraph) {
+TEST(actions, DvdMenuKeysNeedARunningGraph) {
     Harness h;
     h.window->FormCreate();
-    ovActions& actions = *h.window->Actions;
+    Actions& actions = *h.window->actions;
     const ActionOp ops[] = {ActionOp::dmc_keyboardEnter, ActionOp::dmc_keyboardUp,
                             ActionOp::dmc_keyboardDown, ActionOp::dmc_keyboardLeft,
                             ActionOp::dmc_keyboardRight};

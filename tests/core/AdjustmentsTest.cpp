@@ -1,5 +1,5 @@
-#include "core/actions/sys_Misc.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/actions/Adjustments.h"
+#include "core/playback/Loader.h"
 #include "support/Harness.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@ namespace {
 struct Adjust : test::Harness {
     Adjust() {
         window->FormCreate();
-        window->UIState->PlaylistHidden = true;
+        window->ui->PlaylistHidden = true;
     }
     void LoadMovie() {
         const QString path = dir.filePath("m.avi");
@@ -44,7 +44,7 @@ TEST(Adjustments, VolumeStepsHoldAtTheTop) {
 
 TEST(Adjustments, VolumeStepsNeedTheClosedPlaylist) {
     Adjust a;
-    a.window->UIState->PlaylistHidden = false;
+    a.window->ui->PlaylistHidden = false;
     const int before = a.graph.volume;
     snd_VolumeUp(*a.window);
     snd_VolumeDown(*a.window);
@@ -56,15 +56,15 @@ TEST(Adjustments, MuteThenVolumeUpThenUnmute) {
     Adjust a;
     a.window->zvSoundLevelChange(6000);
     snd_SetMute(*a.window);
-    EXPECT_TRUE(a.window->MovieInfo->Muted);
+    EXPECT_TRUE(a.window->movie->Muted);
     EXPECT_EQ(a.graph.volume, 0);
     EXPECT_EQ(a.window->model.soundLevel, 0);
     EXPECT_EQ(a.Text(), "Volume Mute!");
     snd_VolumeUp(*a.window);
     EXPECT_EQ(a.graph.volume, 100) << "sound is heard again";
-    EXPECT_TRUE(a.window->MovieInfo->Muted) << "the step leaves the mute flag";
+    EXPECT_TRUE(a.window->movie->Muted) << "the step leaves the mute flag";
     snd_SetMute(*a.window);
-    EXPECT_FALSE(a.window->MovieInfo->Muted);
+    EXPECT_FALSE(a.window->movie->Muted);
     EXPECT_EQ(a.graph.volume, 6000);
     EXPECT_EQ(a.Text(), "Volume: 60%");
 }
@@ -92,27 +92,27 @@ TEST(Adjustments, RateStepsWhilePlayingAndHoldAtTheBounds) {
 TEST(Adjustments, ColourSteps) {
     struct Case {
         const char* name;
-        void (*op)(MainWindow&);
-        std::int16_t zvMovieInfo::*field;
+        void (*op)(PlayerCore&);
+        std::int16_t MovieState::*field;
         int from, to;
         const char* text;
     } cases[] = {
-        {"brightness from 0", dm_BrightnessIn, &zvMovieInfo::Brightness, 0, 100, "Brightness: 1%"},
-        {"contrast at the top", dm_ContrastIn, &zvMovieInfo::Contrast, 10000, 10000, "Contrast: 100%"},
-        {"contrast above the top", dm_ContrastIn, &zvMovieInfo::Contrast, 12000, 12000, ""},
-        {"saturation down", dm_SaturationOut, &zvMovieInfo::Saturation, 5000, 4900, "Saturation: 49%"},
-        {"brightness off the grid ends at the top", dm_BrightnessIn, &zvMovieInfo::Brightness, 9950,
+        {"brightness from 0", dm_BrightnessIn, &MovieState::Brightness, 0, 100, "Brightness: 1%"},
+        {"contrast at the top", dm_ContrastIn, &MovieState::Contrast, 10000, 10000, "Contrast: 100%"},
+        {"contrast above the top", dm_ContrastIn, &MovieState::Contrast, 12000, 12000, ""},
+        {"saturation down", dm_SaturationOut, &MovieState::Saturation, 5000, 4900, "Saturation: 49%"},
+        {"brightness off the grid ends at the top", dm_BrightnessIn, &MovieState::Brightness, 9950,
          10000, "Brightness: 100%"},
-        {"brightness at the bottom", dm_BrightnessOut, &zvMovieInfo::Brightness, 0, 0, "Brightness: 0%"},
-        {"hue at the top", dm_HUEIn, &zvMovieInfo::Hue, 180, 180, "HUE: 100%"},
-        {"hue from 0", dm_HUEIn, &zvMovieInfo::Hue, 0, 1, "HUE: 50%"},
-        {"hue down to the bottom", dm_HUEOut, &zvMovieInfo::Hue, -179, -180, "HUE: 0%"},
+        {"brightness at the bottom", dm_BrightnessOut, &MovieState::Brightness, 0, 0, "Brightness: 0%"},
+        {"hue at the top", dm_HUEIn, &MovieState::Hue, 180, 180, "HUE: 100%"},
+        {"hue from 0", dm_HUEIn, &MovieState::Hue, 0, 1, "HUE: 50%"},
+        {"hue down to the bottom", dm_HUEOut, &MovieState::Hue, -179, -180, "HUE: 0%"},
     };
     for (const Case& c : cases) {
         Adjust a;
-        (*a.window->MovieInfo).*c.field = static_cast<std::int16_t>(c.from);
+        (*a.window->movie).*c.field = static_cast<std::int16_t>(c.from);
         c.op(*a.window);
-        EXPECT_EQ((*a.window->MovieInfo).*c.field, c.to) << c.name;
+        EXPECT_EQ((*a.window->movie).*c.field, c.to) << c.name;
         EXPECT_EQ(a.Text(), c.text) << c.name;
     }
 }

@@ -1,5 +1,5 @@
 #include "core/config/ConfigSchema.h"
-#include "core/config/cl_ConfigFile.h"
+#include "core/config/ConfigFile.h"
 #include "core/app/Error.h"
 #include "fakes/FakeShell.h"
 
@@ -61,8 +61,8 @@ const DefaultRow kRows[] = {
 
 // A record where every numeric field holds a marker, to see which fields a set leaves alone.
 constexpr std::int64_t kMarker = 77;
-zvOVConfigInfo MarkedRecord() {
-    zvOVConfigInfo c;
+Config MarkedRecord() {
+    Config c;
     for (const ConfigField& f : kConfigFields)
         if (f.width != FieldWidth::Text) StoreNumber(c, f, kMarker);
     return c;
@@ -80,7 +80,7 @@ TEST(ConfigDefaults, EveryNumericFieldHasItsThreeDefaults) {
         for (const auto& [set, expected] :
              {std::pair{DefaultSet::Reader, row.reader}, std::pair{DefaultSet::FirstRun, row.firstRun},
               std::pair{DefaultSet::Reset, row.reset}}) {
-            zvOVConfigInfo c = MarkedRecord();
+            Config c = MarkedRecord();
             ApplyDefaults(c, set, kContext);
             EXPECT_EQ(LoadNumber(c, *f), expected < 0 ? kMarker : expected)
                 << "set " << static_cast<int>(set);
@@ -89,18 +89,18 @@ TEST(ConfigDefaults, EveryNumericFieldHasItsThreeDefaults) {
 }
 
 TEST(ConfigDefaults, TextsComeFromTheEnvironment) {
-    zvOVConfigInfo c;
+    Config c;
     ApplyDefaults(c, DefaultSet::Reader, kContext);
     EXPECT_EQ(c.scrFolder, "/home/user/Pictures");
     EXPECT_EQ(c.installedDir, "/opt/orvane/");
     EXPECT_EQ(c.latestMovie, "");
 
-    zvOVConfigInfo first;
+    Config first;
     ApplyDefaults(first, DefaultSet::FirstRun, kContext);
     EXPECT_EQ(first.scrFolder, "") << "written empty so the reader default applies";
     EXPECT_EQ(first.installedDir, "/opt/orvane/");
 
-    zvOVConfigInfo reset;
+    Config reset;
     reset.installedDir = "/kept/";
     ApplyDefaults(reset, DefaultSet::Reset, kContext);
     EXPECT_EQ(reset.scrFolder, "/home/user/Pictures");
@@ -110,7 +110,7 @@ TEST(ConfigDefaults, TextsComeFromTheEnvironment) {
 TEST(ConfigDefaults, WindowBoundsHaveNoDefaults) {
     for (const char* name : {"wndWidth", "wndHeight", "wndPosX", "wndPosY"}) {
         for (DefaultSet set : {DefaultSet::Reader, DefaultSet::FirstRun, DefaultSet::Reset}) {
-            zvOVConfigInfo c = MarkedRecord();
+            Config c = MarkedRecord();
             ApplyDefaults(c, set, kContext);
             EXPECT_EQ(LoadNumber(c, *FindConfigField(name)), kMarker) << name;
         }
@@ -118,7 +118,7 @@ TEST(ConfigDefaults, WindowBoundsHaveNoDefaults) {
 }
 
 TEST(ConfigDefaults, FieldsAreCutToTheirWidths) {
-    zvOVConfigInfo c;
+    Config c;
     StoreNumber(c, *FindConfigField("msHideSecs"), 300);
     EXPECT_EQ(c.msHideSecs, 44);
     StoreNumber(c, *FindConfigField("vSkng"), -1);
@@ -134,7 +134,7 @@ TEST(ConfigDefaults, MillisecondCopiesAreSixteenBits) {
     EXPECT_EQ(SecondsToMsCopy(5), 5000);
     EXPECT_EQ(SecondsToMsCopy(65), 65000);
     EXPECT_EQ(SecondsToMsCopy(66), static_cast<std::uint16_t>(66000));
-    zvOVConfigInfo c;
+    Config c;
     ApplyDefaults(c, DefaultSet::Reader, kContext);
     EXPECT_EQ(c.vSkngMs, 5000);
     EXPECT_EQ(c.vSkngStepMs, 30000);

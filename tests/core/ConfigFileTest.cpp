@@ -1,10 +1,10 @@
-#include "core/actions/sys_HotkeyUtils.h"
+#include "core/actions/Hotkeys.h"
 #include "core/config/ConfigSchema.h"
-#include "core/config/cl_ConfigFile.h"
-#include "core/config/ovConfig.h"
+#include "core/config/ConfigFile.h"
+#include "core/config/XmlPathDocument.h"
 #include "core/system/AtomicFile.h"
-#include "core/system/cl_debugLog.h"
-#include "core/system/sys_FilesOps.h"
+#include "core/system/DebugLog.h"
+#include "core/system/VideoExtensions.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeShell.h"
 #include "support/Harness.h"
@@ -41,10 +41,10 @@ struct ConfigDir {
         QFile file(Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    std::unique_ptr<zvOVConfigInfo> Load() { return LoadConfiguration(context); }
+    std::unique_ptr<Config> Load() { return LoadConfiguration(context); }
     // The saved value of one attribute, or "(none)".
     QString Saved(const QString& path, const QString& attribute) const {
-        ovConfig file(Path(), kConfigRoot);
+        XmlPathDocument file(Path(), kConfigRoot);
         return file.ReadString(path, attribute, "(none)");
     }
 };
@@ -59,10 +59,10 @@ QString Normalised(QByteArray bytes) {
 
 } // namespace
 
-TEST(ConfigFile, FirstRunWritesTheExpectedFileAndReadsItBack) {
+TEST(configFile, FirstRunWritesTheExpectedFileAndReadsItBack) {
     ConfigDir c;
     QList<int> marks;
-    c.context.syncFileTypes = [&](ovConfig& file) {
+    c.context.syncFileTypes = [&](XmlPathDocument& file) {
         for (const VideoExtension& e : videoExtensions)
             marks << file.ReadBool("filetypes/video", Text(e.display.substr(1)), true);
     };
@@ -93,7 +93,7 @@ TEST(ConfigFile, FirstRunWritesTheExpectedFileAndReadsItBack) {
     EXPECT_EQ(config->vSkngMs, 5000);
     EXPECT_FALSE(config->hasWindowBounds);
 
-    TKeys keys;
+    HotkeyTable keys;
     EXPECT_TRUE(LoadHotkeys(keys, c.context));
     ASSERT_EQ(keys.Count, 25);
     for (std::size_t i = 0; i < kDefaultHotkeys.size(); ++i) {
@@ -107,7 +107,7 @@ TEST(ConfigFile, FirstRunWritesTheExpectedFileAndReadsItBack) {
     EXPECT_TRUE(c.dialogs.messages.isEmpty());
 }
 
-TEST(ConfigFile, WhatCannotBeReadTakesTheReaderDefault) {
+TEST(configFile, WhatCannotBeReadTakesTheReaderDefault) {
     struct Case {
         const char* general;
         const char* field;
@@ -141,7 +141,7 @@ TEST(ConfigFile, WhatCannotBeReadTakesTheReaderDefault) {
     }
 }
 
-TEST(ConfigFile, UnknownPicturesFolderStillReadsTheRest) {
+TEST(configFile, UnknownPicturesFolderStillReadsTheRest) {
     ConfigDir c;
     c.shell.pictures.clear();
     c.WriteGeneral(R"(<olTextSize size="3"/><wasClosedInFullScreen yesornot="1"/>)");
@@ -151,7 +151,7 @@ TEST(ConfigFile, UnknownPicturesFolderStillReadsTheRest) {
     EXPECT_EQ(config->wasClosedInFullScreen, 1);
 }
 
-TEST(ConfigFile, UnreadableFileIsKeptAndNeverLost) {
+TEST(configFile, UnreadableFileIsKeptAndNeverLost) {
     const QByteArray cases[] = {
         "this is not XML",
         "",
@@ -162,7 +162,7 @@ TEST(ConfigFile, UnreadableFileIsKeptAndNeverLost) {
         SCOPED_TRACE(content.toStdString());
         ConfigDir c;
         int syncs = 0;
-        c.context.syncFileTypes = [&](ovConfig&) { ++syncs; };
+        c.context.syncFileTypes = [&](XmlPathDocument&) { ++syncs; };
         c.Write(content);
         const auto config = c.Load();
         EXPECT_EQ(config->vSkng, 5);
@@ -177,7 +177,7 @@ TEST(ConfigFile, UnreadableFileIsKeptAndNeverLost) {
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), content);
         EXPECT_EQ(c.Load()->asPlaylistWidth, 222);
-        TKeys keys;
+        HotkeyTable keys;
         EXPECT_TRUE(LoadHotkeys(keys, c.context)) << "the new file is complete";
         EXPECT_EQ(keys.Count, 25);
         EXPECT_TRUE(c.dialogs.messages.isEmpty());
@@ -195,7 +195,7 @@ QByteArray FirstRunContent() {
 
 } // namespace
 
-TEST(ConfigFile, DamagedFileKeepsItsKeysAndGetsTheMissingDefaults) {
+TEST(configFile, DamagedFileKeepsItsKeysAndGetsTheMissingDefaults) {
     const QByteArray firstRun = FirstRunContent();
     const QByteArray rebound = R"(<OV.Configuration><hotkeys><default>
 <hotkey action="ui_ExitApp" key="81" shift="0"/><hotkey action="snd_SetMute" key="27" shift="0"/>
@@ -229,11 +229,11 @@ TEST(ConfigFile, DamagedFileKeepsItsKeysAndGetsTheMissingDefaults) {
         ConfigDir c;
         c.Write(k.content);
         c.Load();
-        TKeys keys;
+        HotkeyTable keys;
         LoadHotkeys(keys, c.context);
         EXPECT_EQ(keys.Count, k.count);
         for (const auto& [key, action] : k.bound) {
-            const TKeyItem* item = FindHotkey(keys, key, {});
+            const HotkeyBinding* item = FindHotkey(keys, key, {});
             EXPECT_EQ(item ? item->Action : ActionHandler(),
                       action ? ActionFromString(action) : ActionHandler())
                 << key;
@@ -241,16 +241,16 @@ TEST(ConfigFile, DamagedFileKeepsItsKeysAndGetsTheMissingDefaults) {
     }
 }
 
-TEST(ConfigFile, AFileDamagedBeforeItsKeysLeavesTheDefaultKeys) {
+TEST(configFile, AFileDamagedBeforeItsKeysLeavesTheDefaultKeys) {
     ConfigDir c;
     c.Write("<OV.Configuration><general><ovCWZUM offon=\"x\"/></gen");
     c.Load();
-    TKeys keys;
+    HotkeyTable keys;
     EXPECT_FALSE(LoadHotkeys(keys, c.context));
     EXPECT_EQ(keys.Count, 25) << "Esc still closes the player";
 }
 
-TEST(ConfigFile, WindowBounds) {
+TEST(configFile, WindowBounds) {
     struct Case {
         const char* autosave;
         bool has;
@@ -286,7 +286,7 @@ TEST(ConfigFile, WindowBounds) {
     }
 }
 
-TEST(ConfigFile, OlderEightBitFilesAreReadAndRewrittenAsUtf8) {
+TEST(configFile, OlderEightBitFilesAreReadAndRewrittenAsUtf8) {
     ConfigDir c;
     c.Write("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<OV.Configuration>\n"
             "<general><ovRmbLastMovie offon=\"1\"/></general>\n"
@@ -301,7 +301,7 @@ TEST(ConfigFile, OlderEightBitFilesAreReadAndRewrittenAsUtf8) {
     EXPECT_EQ(c.Load()->latestMovie, QString::fromUtf8("/Vidéos/€.avi"));
 }
 
-TEST(ConfigFile, UnwritableFolderIsReportedOnceAndDefaultsApply) {
+TEST(configFile, UnwritableFolderIsReportedOnceAndDefaultsApply) {
     for (const bool folderIsAFile : {true, false}) {
         SCOPED_TRACE(folderIsAFile ? "a file where the folder should be" : "a folder named OV.xml");
         QTemporaryDir dir;
@@ -316,7 +316,7 @@ TEST(ConfigFile, UnwritableFolderIsReportedOnceAndDefaultsApply) {
             ASSERT_TRUE(QDir(dir.path()).mkdir("OV.xml"));
         }
         int syncs = 0;
-        ConfigFileContext context{folder, shell, dialogs, [&](ovConfig&) { ++syncs; }};
+        ConfigFileContext context{folder, shell, dialogs, [&](XmlPathDocument&) { ++syncs; }};
         const auto config = LoadConfiguration(context);
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].text.contains(context.Path()));
@@ -324,7 +324,7 @@ TEST(ConfigFile, UnwritableFolderIsReportedOnceAndDefaultsApply) {
         EXPECT_EQ(config->ovRmbLastMovie, 1);
         EXPECT_EQ(config->mRBtn, 2);
         EXPECT_EQ(syncs, 1);
-        TKeys keys;
+        HotkeyTable keys;
         LoadHotkeys(keys, context);
         EXPECT_EQ(keys.Count, 25) << "the default keys work all the same";
 
@@ -362,17 +362,17 @@ PreferencesValues DialogValues(const QString& seekBox) {
 
 } // namespace
 
-TEST(ConfigFile, ApplyChangesWritesTheDialogAndReloads) {
+TEST(configFile, ApplyChangesWritesTheDialogAndReloads) {
     ConfigDir c;
     c.Load();
-    TKeys keys;
+    HotkeyTable keys;
     RecordingLogSink log;
     SetLogSink(&log);
     const auto config = SavePreferences(c.context, keys, DialogValues("3"));
     SetLogSink(nullptr);
 
     EXPECT_EQ(keys.Count, 2);
-    TKeys stored;
+    HotkeyTable stored;
     LoadHotkeys(stored, c.context);
     ASSERT_EQ(stored.Count, 2);
     EXPECT_EQ(stored.Items[0].Action, ActionFromString("ui_ExitApp"));
@@ -415,12 +415,12 @@ TEST(ConfigFile, ApplyChangesWritesTheDialogAndReloads) {
     EXPECT_EQ(seen, steps);
 }
 
-TEST(ConfigFile, ApplyChangesStopsAtANumberBoxWithoutANumber) {
+TEST(configFile, ApplyChangesStopsAtANumberBoxWithoutANumber) {
     ConfigDir c;
     c.Load();
-    TKeys keys;
+    HotkeyTable keys;
     const auto config = SavePreferences(c.context, keys, DialogValues("x"));
-    TKeys stored;
+    HotkeyTable stored;
     EXPECT_TRUE(LoadHotkeys(stored, c.context));
     EXPECT_EQ(stored.Count, 2) << "hotkeys are saved";
     EXPECT_EQ(config->mLBtn, 2);
@@ -435,22 +435,22 @@ TEST(ConfigFile, ApplyChangesStopsAtANumberBoxWithoutANumber) {
     EXPECT_EQ(config->RmbWndState, 1);
 }
 
-TEST(ConfigFile, ApplyChangesWithNoKeysEmptiesTheProfile) {
+TEST(configFile, ApplyChangesWithNoKeysEmptiesTheProfile) {
     ConfigDir c;
     c.Load();
-    TKeys keys;
+    HotkeyTable keys;
     LoadHotkeys(keys, c.context);
     PreferencesValues values = DialogValues("5");
     values.keys.clear();
     SavePreferences(c.context, keys, values);
     EXPECT_EQ(keys.Count, 0);
-    ovConfig file(c.Path(), kConfigRoot);
+    XmlPathDocument file(c.Path(), kConfigRoot);
     const pugi::xml_node profile = file.FindNodePath("hotkeys/default", false);
     ASSERT_TRUE(profile);
     EXPECT_FALSE(profile.first_child());
 }
 
-TEST(ConfigFile, SaveAutosave) {
+TEST(configFile, SaveAutosave) {
     struct Case {
         bool rememberMovie;
         bool rememberWindow;
@@ -488,7 +488,7 @@ TEST(ConfigFile, SaveAutosave) {
     }
 }
 
-TEST(ConfigFile, SaveAutosaveCreatesWhatIsMissing) {
+TEST(configFile, SaveAutosaveCreatesWhatIsMissing) {
     struct Case {
         const char* content;
         QStringList autosave; // element order afterwards
@@ -502,7 +502,7 @@ TEST(ConfigFile, SaveAutosaveCreatesWhatIsMissing) {
         ConfigDir c;
         c.Write(k.content);
         SaveAutosave(c.context, *c.Load(), {});
-        ovConfig file(c.Path(), kConfigRoot);
+        XmlPathDocument file(c.Path(), kConfigRoot);
         QStringList names;
         for (pugi::xml_node n : file.FindNodePath("autosave", false).children())
             names << n.name();
@@ -513,13 +513,13 @@ TEST(ConfigFile, SaveAutosaveCreatesWhatIsMissing) {
     const auto config = c.Load();
     QFile::remove(c.Path());
     SaveAutosave(c.context, *config, {false, 99, 10, "", {}});
-    TKeys keys;
+    HotkeyTable keys;
     EXPECT_TRUE(LoadHotkeys(keys, c.context));
     EXPECT_EQ(keys.Count, 25);
     EXPECT_EQ(c.Load()->asPlaylistWidth, 99);
 }
 
-TEST(ConfigFile, InterruptedSaveLeavesTheOldFile) {
+TEST(configFile, InterruptedSaveLeavesTheOldFile) {
     ConfigDir c;
     c.Write("old content");
     {
@@ -538,11 +538,11 @@ TEST(ConfigFile, InterruptedSaveLeavesTheOldFile) {
 namespace {
 
 // Every stored value of the record, as the reader sees it.
-void ExpectSameValues(const zvOVConfigInfo& got, const zvOVConfigInfo& want) {
+void ExpectSameValues(const Config& got, const Config& want) {
     for (const ConfigField& field : kConfigFields) {
         if (field.width == FieldWidth::Text) {
-            EXPECT_EQ(got.*std::get<QString zvOVConfigInfo::*>(field.ref),
-                      want.*std::get<QString zvOVConfigInfo::*>(field.ref))
+            EXPECT_EQ(got.*std::get<QString Config::*>(field.ref),
+                      want.*std::get<QString Config::*>(field.ref))
                 << field.name;
         } else if (field.reader.kind != ConfigDefault::Kind::None) {
             EXPECT_EQ(LoadNumber(got, field), LoadNumber(want, field)) << field.name;
@@ -550,7 +550,7 @@ void ExpectSameValues(const zvOVConfigInfo& got, const zvOVConfigInfo& want) {
     }
 }
 
-void ExpectSameKeys(const TKeys& got, const TKeys& want) {
+void ExpectSameKeys(const HotkeyTable& got, const HotkeyTable& want) {
     ASSERT_EQ(got.Count, want.Count);
     for (std::size_t i = 0; i < got.Items.size(); ++i) {
         EXPECT_EQ(got.Items[i].Action, want.Items[i].Action) << i;
@@ -567,7 +567,7 @@ struct WriteDevice {
 
 } // namespace
 
-TEST(ConfigFile, DamagedFileIsRebuiltFromTheValuesInEffect) {
+TEST(configFile, DamagedFileIsRebuiltFromTheValuesInEffect) {
     // Q closes the player instead of Esc; the file is damaged after the keys.
     const QByteArray damaged = R"(<OV.Configuration><hotkeys><default>
 <hotkey action="ui_ExitApp" key="81" shift="0"/></default></hotkeys><general><vSkng how_much="9">
@@ -577,7 +577,7 @@ TEST(ConfigFile, DamagedFileIsRebuiltFromTheValuesInEffect) {
         ConfigDir c;
         c.Write(damaged);
         auto config = c.Load();
-        TKeys keys;
+        HotkeyTable keys;
         LoadHotkeys(keys, c.context);
         config->mRBtn = 1; // a value the first-run file does not hold
         config->latestMovie = "/films/a.avi";
@@ -598,17 +598,17 @@ TEST(ConfigFile, DamagedFileIsRebuiltFromTheValuesInEffect) {
         EXPECT_EQ(reloaded->ovSeekToLastStop, 1)
             << "the reader default in effect, not first-run's 0";
         ExpectSameValues(*reloaded, *config);
-        TKeys reloadedKeys;
+        HotkeyTable reloadedKeys;
         EXPECT_TRUE(LoadHotkeys(reloadedKeys, c.context));
         ExpectSameKeys(reloadedKeys, keys);
-        const TKeyItem* exit = FindHotkey(reloadedKeys, 81, {});
+        const HotkeyBinding* exit = FindHotkey(reloadedKeys, 81, {});
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(exit->Action, ActionFromString("ui_ExitApp"));
         EXPECT_TRUE(c.dialogs.messages.isEmpty());
     }
 }
 
-TEST(ConfigFile, DamagedFileIsRepairedAtStartAndTheUserIsTold) {
+TEST(configFile, DamagedFileIsRepairedAtStartAndTheUserIsTold) {
     test::Harness h;
     const QByteArray damaged = "<OV.Configuration><general><vSkng how_much='9'></OV.Configuration>";
     QFile file(h.home.filePath("OV.xml"));
@@ -622,12 +622,12 @@ TEST(ConfigFile, DamagedFileIsRepairedAtStartAndTheUserIsTold) {
     QFile kept(h.home.filePath("OV.xml.damaged"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
-    EXPECT_NO_THROW(ovConfig(h.home.filePath("OV.xml"), kConfigRoot));
-    EXPECT_FALSE(h.window->ConfigFile->damaged);
+    EXPECT_NO_THROW(XmlPathDocument(h.home.filePath("OV.xml"), kConfigRoot));
+    EXPECT_FALSE(h.window->configFile->damaged);
     EXPECT_TRUE(h.dialogs.messages.isEmpty());
 }
 
-TEST(ConfigFile, DeeplyNestedFileIsDamagedAndNoSaveOutgrowsItsInput) {
+TEST(configFile, DeeplyNestedFileIsDamagedAndNoSaveOutgrowsItsInput) {
     struct Case {
         int depth; // levels of elements, the root being 1
         bool damaged;
@@ -651,12 +651,12 @@ TEST(ConfigFile, DeeplyNestedFileIsDamagedAndNoSaveOutgrowsItsInput) {
     }
     // A tree built deeper than any file read can be is written without indentation.
     QTemporaryDir dir;
-    ovConfig file(dir.filePath("deep.xml"), "r");
+    XmlPathDocument file(dir.filePath("deep.xml"), "r");
     file.WriteString(QString("a/").repeated(1000) + "b", "x", "1");
     EXPECT_LT(file.Serialize().size(), 16 * 1000);
 }
 
-TEST(ConfigFile, FullDiskIsReportedInTheSystemsWords) {
+TEST(configFile, FullDiskIsReportedInTheSystemsWords) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
     {
@@ -700,7 +700,7 @@ TEST(ConfigFile, FullDiskIsReportedInTheSystemsWords) {
     EXPECT_TRUE(text.contains("as it closed")) << text.toStdString();
 }
 
-TEST(ConfigFile, WhatIsWrittenIsWellFormedXml) {
+TEST(configFile, WhatIsWrittenIsWellFormedXml) {
     ConfigDir c;
     c.Write("<?xml version=\"1.0\" encoding=\"UTF-8\" foo=\"bar\"?>\n"
             "<OV.Configuration><general>"

@@ -1,4 +1,4 @@
-#include "core/system/sys_CPUCaps.h"
+#include "core/system/CpuCaps.h"
 #include "fakes/FakeSystemInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/app/Error.h"
-#include "core/app/ui_Error.h"
+#include "core/app/ErrorReport.h"
 #include "fakes/FakeMisc.h"
 #include "fakes/FakeSystemInfo.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "core/actions/sys_HotkeyUtils.h"
-#include "core/system/cl_debugLog.h"
+#include "core/actions/Hotkeys.h"
+#include "core/system/DebugLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,7 +139,7 @@ TEST(Hotkeys, AddKeyLogsAndSkips) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action + std::string(" ") + c.key + " " + c.shift);
         LogScope scope;
-        TKeys keys;
+        HotkeyTable keys;
         AddKey(keys, c.action, c.key, c.shift);
         EXPECT_EQ(keys.Count, c.added ? 1 : 0);
         EXPECT_EQ(keys.Items.size(), c.added ? 1u : 0u);
@@ -149,7 +149,7 @@ TEST(Hotkeys, AddKeyLogsAndSkips) {
 
 TEST(Hotkeys, FirstBindingWinsAndModifiersMustMatch) {
     LogScope scope;
-    TKeys keys;
+    HotkeyTable keys;
     AddHotkey(keys, 37, kNone, Named("skng_SeekBack"));
     AddHotkey(keys, 37, kCtrl, Named("skng_FrameBack"));
     AddHotkey(keys, 37, kNone, Named("ui_ExitApp"));
@@ -191,7 +191,7 @@ TEST(Hotkeys, LoaderReadsOnlyTheProfilesEmptyHotkeyTags) {
     file.close();
 
     LogScope scope;
-    TKeys keys;
+    HotkeyTable keys;
     EXPECT_TRUE(LoadKeysFromXML(keys, dir.path() + "/", "keys.xml", "default"));
     struct Expected {
         const char* action;
@@ -242,7 +242,7 @@ TEST(Hotkeys, LoaderWithoutAWholeProfile) {
             file.write(c.content);
         }
         LogScope scope;
-        TKeys keys;
+        HotkeyTable keys;
         EXPECT_FALSE(LoadKeysFromXML(keys, folder, "OV.xml", "default"));
         EXPECT_EQ(keys.Count, c.count);
         EXPECT_EQ(scope.log.lines.last(), c.log);

@@ -1,7 +1,7 @@
 #include "core/app/OverlayText.h"
 #include "core/playback/Seeking.h"
-#include "core/playback/cl_playFunctions.h"
-#include "core/playback/sys_TimeUtils.h"
+#include "core/playback/Loader.h"
+#include "core/playback/RefTime.h"
 #include "support/Harness.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ TEST(Loader, TitleAndNames) {
     Loader l;
     const QString path = l.Movie("Films/a.b.avi");
     InitializeMovie(*l.window, path);
-    const zvMovieInfo& m = *l.window->MovieInfo;
+    const MovieState& m = *l.window->movie;
     EXPECT_EQ(m.Title, "a.b");
     EXPECT_EQ(m.FileName, "a.b.avi");
     EXPECT_EQ(m.FullPath, path);
@@ -61,7 +61,7 @@ TEST(Loader, TitleAndNames) {
     EXPECT_EQ(m.FourCC, "H264");
     EXPECT_EQ(l.window->model.titleCaption, "a.b");
     EXPECT_FALSE(l.window->model.logoVisible);
-    EXPECT_TRUE(l.window->PlayTimer.isActive());
+    EXPECT_TRUE(l.window->playTimer.isActive());
     EXPECT_EQ(l.graph.mode, GraphMode::gmNormal);
     EXPECT_EQ(l.graph.CountCalls("RenderFile"), 1);
 }
@@ -80,7 +80,7 @@ TEST(Loader, DvdModeComesFromTheFileExtension) {
         SCOPED_TRACE(c.path);
         Loader l;
         InitializeMovie(*l.window, l.Movie(c.path));
-        EXPECT_EQ(l.window->MovieInfo->DvdMode, c.dvd);
+        EXPECT_EQ(l.window->movie->DvdMode, c.dvd);
         EXPECT_EQ(l.graph.mode, c.dvd ? GraphMode::gmDVD : GraphMode::gmNormal);
         EXPECT_EQ(l.graph.CountCalls("RenderDvd"), c.dvd ? 1 : 0);
         EXPECT_EQ(l.graph.CountCalls("RenderFile"), c.dvd ? 0 : 1);
@@ -134,9 +134,9 @@ TEST(Loader, RefusesWhatIsNotAMovie) {
 
     // A known file of another kind: the loaded movie closes, nothing is said.
     InitializeMovie(*l.window, l.Movie("a.avi"));
-    ASSERT_TRUE(l.window->MovieInfo->Opened);
+    ASSERT_TRUE(l.window->movie->Opened);
     InitializeMovie(*l.window, l.Movie("song.mp3"));
-    EXPECT_FALSE(l.window->MovieInfo->Opened);
+    EXPECT_FALSE(l.window->movie->Opened);
     EXPECT_EQ(l.dialogs.messages.size(), 2);
     EXPECT_EQ(l.graph.CountCalls("RenderFile"), 1);
 }
@@ -156,7 +156,7 @@ TEST(Loader, OnScreenTextNamesTheMovie) {
     EXPECT_EQ(l.window->model.overlay.points, 14);
     EXPECT_EQ(l.window->overlayCountdown, 4);
     EXPECT_EQ(l.window->model.totalText, "0:01:30");
-    EXPECT_EQ(l.window->MovieInfo->DurationMs, 90000);
+    EXPECT_EQ(l.window->movie->DurationMs, 90000);
 }
 
 TEST(Loader, SecondMovieClosesTheFirst) {
@@ -164,8 +164,8 @@ TEST(Loader, SecondMovieClosesTheFirst) {
     InitializeMovie(*l.window, l.Movie("one.avi"));
     l.graph.ClearCalls();
     InitializeMovie(*l.window, l.Movie("two.avi"));
-    EXPECT_TRUE(l.window->UIState->MovieClosed);
-    EXPECT_EQ(l.window->MovieInfo->Title, "two");
+    EXPECT_TRUE(l.window->ui->MovieClosed);
+    EXPECT_EQ(l.window->movie->Title, "two");
     // Closing clears the graph before the new one is built.
     EXPECT_GE(l.graph.CountCalls("ClearGraph"), 2);
 }
@@ -173,24 +173,24 @@ TEST(Loader, SecondMovieClosesTheFirst) {
 TEST(Loader, CloseMovieReturnsToTheEmptyWindow) {
     Loader l;
     OpenMedia(*l.window, l.Movie("one.avi"), true);
-    l.window->Config->latestMovie = "/x/one.avi";
+    l.window->config->latestMovie = "/x/one.avi";
     CloseMovie(*l.window);
-    const MainWindowModel& m = l.window->model;
+    const ViewModel& m = l.window->model;
     EXPECT_EQ(m.titleCaption, "Orvane Player v1.0 Release Candidate");
     EXPECT_TRUE(m.logoVisible);
     EXPECT_EQ(m.playCaption, ">");
-    EXPECT_EQ(l.window->zvTrackBar.Min(), 0);
-    EXPECT_EQ(l.window->zvTrackBar.Max(), 1);
-    EXPECT_EQ(l.window->zvTrackBar.Position(), 0);
-    EXPECT_TRUE(l.window->Config->latestMovie.isEmpty());
-    EXPECT_EQ(l.window->PlayList->CurrentIndex, 0) << "the list still has its entry";
+    EXPECT_EQ(l.window->seekBar.Min(), 0);
+    EXPECT_EQ(l.window->seekBar.Max(), 1);
+    EXPECT_EQ(l.window->seekBar.Position(), 0);
+    EXPECT_TRUE(l.window->config->latestMovie.isEmpty());
+    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 0) << "the list still has its entry";
     EXPECT_GE(l.video.repaints, 1);
 
     // Without entries the current index is forgotten.
     Loader bare;
     InitializeMovie(*bare.window, bare.Movie("one.avi"));
     CloseMovie(*bare.window);
-    EXPECT_EQ(bare.window->PlayList->CurrentIndex, -1);
+    EXPECT_EQ(bare.window->playlistRecord->CurrentIndex, -1);
 }
 
 // The graph reports a file it cannot play after the load: one line says why, the movie is
@@ -198,10 +198,10 @@ TEST(Loader, CloseMovieReturnsToTheEmptyWindow) {
 TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
     Loader l;
     OpenMedia(*l.window, l.Movie("corrupt.mp4", 0, 0), true);
-    ASSERT_TRUE(l.window->MovieInfo->Opened);
+    ASSERT_TRUE(l.window->movie->Opened);
     l.graph.ClearCalls();
     l.graph.RaiseRenderFailed("Could not determine type of stream.");
-    const zvMovieInfo& m = *l.window->MovieInfo;
+    const MovieState& m = *l.window->movie;
     EXPECT_FALSE(m.Opened);
     EXPECT_FALSE(m.Playing);
     EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
@@ -209,9 +209,9 @@ TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
     EXPECT_TRUE(l.window->model.logoVisible);
     EXPECT_EQ(l.window->model.playCaption, ">");
     EXPECT_EQ(l.window->model.titleCaption, "Orvane Player v1.0 Release Candidate");
-    EXPECT_EQ(l.window->zvTrackBar.Max(), 1);
+    EXPECT_EQ(l.window->seekBar.Max(), 1);
     EXPECT_FALSE(l.graph.active) << "the graph is let go";
-    EXPECT_TRUE(l.window->Config->latestMovie.isEmpty());
+    EXPECT_TRUE(l.window->config->latestMovie.isEmpty());
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << "no box to click away";
 
     // Late or repeated reports change nothing once it is closed.
@@ -219,8 +219,8 @@ TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
     EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
 
     InitializeMovie(*l.window, l.Movie("good.mp4"));
-    EXPECT_TRUE(l.window->MovieInfo->Opened);
-    EXPECT_EQ(l.window->MovieInfo->Title, "good");
+    EXPECT_TRUE(l.window->movie->Opened);
+    EXPECT_EQ(l.window->movie->Title, "good");
     EXPECT_TRUE(l.graph.active);
 }
 
@@ -234,13 +234,13 @@ TEST(Loader, LengthLearntAfterLoadingReachesLabelsAndSeekBar) {
 
     l.ScriptLength(95 * RefTimePerSecond);
     l.graph.RaiseDurationChanged(95 * RefTimePerSecond);
-    const zvMovieInfo& m = *l.window->MovieInfo;
+    const MovieState& m = *l.window->movie;
     EXPECT_EQ(m.StopTime, 95 * RefTimePerSecond);
     EXPECT_EQ(m.DurationMs, 95000);
     EXPECT_EQ(l.window->model.totalText, "0:01:35");
     EXPECT_EQ(l.view.model.totalText, "0:01:35") << "shown at once";
-    EXPECT_EQ(l.window->zvTrackBar.Max(), 95 * RefTimePerSecond);
-    EXPECT_EQ(l.window->zvTrackBar.LoopEnd(), 95 * RefTimePerSecond);
+    EXPECT_EQ(l.window->seekBar.Max(), 95 * RefTimePerSecond);
+    EXPECT_EQ(l.window->seekBar.LoopEnd(), 95 * RefTimePerSecond);
     skng_SeekFwd(*l.window);
     EXPECT_EQ(l.graph.seeking.currentPosition, 5 * RefTimePerSecond);
     ProgressSeekMouseDown(*l.window, 100, 100);
@@ -249,7 +249,7 @@ TEST(Loader, LengthLearntAfterLoadingReachesLabelsAndSeekBar) {
     // Without a movie the event is ignored.
     CloseMovie(*l.window);
     l.graph.RaiseDurationChanged(10 * RefTimePerSecond);
-    EXPECT_EQ(l.window->zvTrackBar.Max(), 1);
+    EXPECT_EQ(l.window->seekBar.Max(), 1);
 }
 
 TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
@@ -262,8 +262,8 @@ TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
     EXPECT_TRUE(l.dialogs.openRequests[0].multiSelect);
     // Added from the last chosen to the first.
     EXPECT_EQ(l.window->model.playlist.items, (QStringList{"b.avi", "a.avi"}));
-    EXPECT_EQ(l.window->MovieInfo->FullPath, a);
-    EXPECT_EQ(l.window->PlayList->Folders[1], l.dir.path() + "/");
+    EXPECT_EQ(l.window->movie->FullPath, a);
+    EXPECT_EQ(l.window->playlistRecord->Folders[1], l.dir.path() + "/");
 
     // Known names are skipped.
     l.dialogs.openAnswers << QStringList{a};
@@ -290,8 +290,8 @@ TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
         l.dialogs.openAnswers << QStringList{chosen};
         ui_OpenMedia(*l.window);
         EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
-        EXPECT_EQ(l.window->MovieInfo->FullPath, chosen);
-        EXPECT_EQ(l.window->PlayList->CurrentIndex, c.entry);
+        EXPECT_EQ(l.window->movie->FullPath, chosen);
+        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, c.entry);
         EXPECT_EQ(l.window->model.playlist.ItemIndex, c.entry);
     }
 }
@@ -301,23 +301,23 @@ TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
     const QString first = l.Movie("clips1/a.avi");
     OpenMedia(*l.window, first, true);
     CloseMovie(*l.window);
-    l.window->Config->ovRmbLastMovie = 1;
+    l.window->config->ovRmbLastMovie = 1;
     const QString latest = l.Movie("clips2/b.avi");
-    l.window->Config->latestMovie = latest;
+    l.window->config->latestMovie = latest;
     ui_OpenMedia(*l.window);
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
-    EXPECT_EQ(l.window->MovieInfo->FullPath, latest);
+    EXPECT_EQ(l.window->movie->FullPath, latest);
     EXPECT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
-    EXPECT_EQ(l.window->PlayList->Folders[0], ExtractFilePath(first))
+    EXPECT_EQ(l.window->playlistRecord->Folders[0], ExtractFilePath(first))
         << "the first entry keeps its folder";
-    EXPECT_EQ(l.window->PlayList->Folders[1], ExtractFilePath(latest));
-    EXPECT_EQ(l.window->PlayList->CurrentIndex, 1);
+    EXPECT_EQ(l.window->playlistRecord->Folders[1], ExtractFilePath(latest));
+    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1);
 }
 
 TEST(Loader, RememberedMovieThatWasDeletedIsReportedOnce) {
     Loader l;
-    l.window->Config->ovRmbLastMovie = 1;
-    l.window->Config->latestMovie = l.dir.filePath("gone.avi");
+    l.window->config->ovRmbLastMovie = 1;
+    l.window->config->latestMovie = l.dir.filePath("gone.avi");
     ui_OpenMedia(*l.window);
     EXPECT_EQ(l.dialogs.Texts(),
               QStringList{"Sorry! This file: \"" + l.dir.filePath("gone.avi") + "\" is NOT exists!"});
@@ -353,14 +353,14 @@ TEST(Transport, ButtonCaptionsFollowPlayPauseAndStop) {
     EXPECT_EQ(l.window->model.playCaption, "||") << "starts playing by default";
     PlayPauseToggle(*l.window);
     EXPECT_EQ(l.window->model.playCaption, ">");
-    EXPECT_TRUE(l.window->UIState->PausedByUser);
+    EXPECT_TRUE(l.window->ui->PausedByUser);
     PlayPauseToggle(*l.window);
     EXPECT_EQ(l.window->model.playCaption, "||");
-    EXPECT_FALSE(l.window->UIState->PausedByUser);
+    EXPECT_FALSE(l.window->ui->PausedByUser);
     l.graph.ClearCalls();
     Stop(*l.window);
     EXPECT_EQ(l.window->model.playCaption, "||") << "stop leaves the caption";
-    EXPECT_FALSE(l.window->MovieInfo->Playing);
+    EXPECT_FALSE(l.window->movie->Playing);
     EXPECT_EQ(l.graph.calls.last(), "Stop");
     EXPECT_EQ(l.window->model.overlay.text, "Seek: 0:00:00");
 }
@@ -368,19 +368,19 @@ TEST(Transport, ButtonCaptionsFollowPlayPauseAndStop) {
 TEST(Transport, PlayStartCanSwitchToFullScreen) {
     for (bool resizeToMovie : {false, true}) {
         Loader l;
-        l.window->Config->ovFullScreenWhenPlayStarted = 1;
-        l.window->Config->ovCWZUM = resizeToMovie;
+        l.window->config->ovFullScreenWhenPlayStarted = 1;
+        l.window->config->ovCWZUM = resizeToMovie;
         InitializeMovie(*l.window, l.Movie("a.avi"));
         EXPECT_EQ(l.view.model.maximized, !resizeToMovie);
-        EXPECT_EQ(l.window->MovieInfo->FullScreen, !resizeToMovie);
+        EXPECT_EQ(l.window->movie->FullScreen, !resizeToMovie);
     }
 }
 
 TEST(Transport, PauseWithoutPlayingDoesNotTouchTheGraph) {
     Loader l;
-    l.window->Config->ovBeginPlaying = 0;
+    l.window->config->ovBeginPlaying = 0;
     InitializeMovie(*l.window, l.Movie("a.avi"));
-    EXPECT_FALSE(l.window->MovieInfo->Playing);
+    EXPECT_FALSE(l.window->movie->Playing);
     l.graph.ClearCalls();
     Pause(*l.window);
     EXPECT_EQ(l.graph.CountCalls("Pause"), 0);
@@ -393,9 +393,9 @@ TEST(Transport, TimerShowsElapsedOrRemainingTime) {
     l.graph.seeking.currentPosition = 30 * RefTimePerSecond;
     PlayTimerTick(*l.window);
     EXPECT_EQ(l.window->model.elapsedText, "0:00:30");
-    EXPECT_EQ(l.window->zvTrackBar.Position(), 30 * RefTimePerSecond);
-    EXPECT_EQ(l.window->zvTrackBar.LoopBegin(), 30 * RefTimePerSecond);
-    l.window->Config->mscRvrsPbTime = 1;
+    EXPECT_EQ(l.window->seekBar.Position(), 30 * RefTimePerSecond);
+    EXPECT_EQ(l.window->seekBar.LoopBegin(), 30 * RefTimePerSecond);
+    l.window->config->mscRvrsPbTime = 1;
     PlayTimerTick(*l.window);
     EXPECT_EQ(l.window->model.elapsedText, "-0:01:00");
 }
@@ -403,13 +403,13 @@ TEST(Transport, TimerShowsElapsedOrRemainingTime) {
 TEST(Transport, EndOfASingleEntry) {
     for (bool rewind : {true, false}) {
         Loader l;
-        l.window->Config->mscRewindPBOnFinish = rewind;
+        l.window->config->mscRewindPBOnFinish = rewind;
         l.ScriptLength(90 * RefTimePerSecond);
         OpenMedia(*l.window, l.Movie("a.avi"), true);
         l.graph.seeking.currentPosition = 90 * RefTimePerSecond;
         l.graph.ClearCalls();
         l.graph.RaiseGraphComplete();
-        EXPECT_TRUE(l.window->MovieInfo->Playing) << "the end does not clear Playing";
+        EXPECT_TRUE(l.window->movie->Playing) << "the end does not clear Playing";
         EXPECT_EQ(l.graph.CountCalls("SetPositions"), rewind ? 1 : 0);
         EXPECT_EQ(l.graph.seeking.currentPosition, rewind ? 0 : 90 * RefTimePerSecond);
     }
@@ -421,26 +421,26 @@ TEST(Transport, EndOfAnEntryOpensTheNextOrEndsTheList) {
     l.dialogs.openAnswers << QStringList{b, a}; // added as a.avi, b.avi
     ui_OpenMedia(*l.window);
     ASSERT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
-    EXPECT_EQ(l.window->MovieInfo->FullPath, a);
+    EXPECT_EQ(l.window->movie->FullPath, a);
     l.graph.RaiseGraphComplete();
-    EXPECT_EQ(l.window->MovieInfo->FullPath, b);
-    EXPECT_EQ(l.window->PlayList->CurrentIndex, 1);
+    EXPECT_EQ(l.window->movie->FullPath, b);
+    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1);
     EXPECT_TRUE(l.window->model.playlistPrevEnabled);
     EXPECT_FALSE(l.window->model.playlistNextEnabled);
 
     // The last entry has finished: with "close the player" the exit sequence runs.
-    l.window->Config->pIfEnd = 1;
+    l.window->config->pIfEnd = 1;
     l.graph.RaiseGraphComplete();
     EXPECT_EQ(l.view.calls.last(), "CloseWindow");
-    EXPECT_EQ(l.window->MovieInfo, nullptr);
+    EXPECT_EQ(l.window->movie, nullptr);
 }
 
 TEST(OverlayText, CountdownAndSizes) {
     Loader l;
-    l.window->Config->olTextSize = 8;
+    l.window->config->olTextSize = 8;
     ShowOverlayText(*l.window, "one", 2, 0);
     EXPECT_EQ(l.window->model.overlay.points, 18);
-    EXPECT_TRUE(l.window->Timer2.isActive());
+    EXPECT_TRUE(l.window->overlayTimer.isActive());
     ShowOverlayText(*l.window, "two", 1, 14);
     EXPECT_EQ(l.window->model.overlay.text, "two");
     EXPECT_EQ(l.window->model.overlay.points, 14);
@@ -448,7 +448,7 @@ TEST(OverlayText, CountdownAndSizes) {
     EXPECT_EQ(l.window->model.overlay.text, "two");
     OverlayTimerTick(*l.window); // 0: cleared
     EXPECT_EQ(l.window->model.overlay.text, "");
-    EXPECT_FALSE(l.window->Timer2.isActive());
+    EXPECT_FALSE(l.window->overlayTimer.isActive());
     ShowOverlayText(*l.window, "three", 0, 0);
     EXPECT_EQ(l.window->model.overlay.points, 18) << "size 0 returns to the configured size";
 }

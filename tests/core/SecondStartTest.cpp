@@ -30,8 +30,8 @@ struct Opened {
 };
 
 Opened StateOf(const Harness& h) {
-    return {h.window->MovieInfo->FullPath, h.window->model.playlist.items,
-            h.window->PlayList->CurrentName, h.window->PlayList->CurrentFolder,
+    return {h.window->movie->FullPath, h.window->model.playlist.items,
+            h.window->playlistRecord->CurrentName, h.window->playlistRecord->CurrentFolder,
             h.graph.CountCalls("RenderFile")};
 }
 
@@ -51,7 +51,7 @@ TEST(SecondStart, FileIsAddedAndOpenedAsFromTheCommandLine) {
 
     EXPECT_EQ(StateOf(running), StateOf(fromCommandLine));
     EXPECT_EQ(StateOf(running).fullPath, film);
-    EXPECT_TRUE(running.window->MovieInfo->Opened);
+    EXPECT_TRUE(running.window->movie->Opened);
     EXPECT_TRUE(running.view.calls.contains("BringToFront"));
 }
 
@@ -63,12 +63,12 @@ TEST(SecondStart, ANewFileJoinsThePlaylistAKnownNameDoesNot) {
     h.window->FormCreate();
 
     h.guard.Activate(second);
-    EXPECT_EQ(h.window->MovieInfo->FullPath, second);
+    EXPECT_EQ(h.window->movie->FullPath, second);
     EXPECT_EQ(h.window->model.playlist.items, (QStringList{"first.avi", "second.mkv"}));
 
     // The adding rule goes by name: listed once, opened again all the same.
     h.guard.Activate(first);
-    EXPECT_EQ(h.window->MovieInfo->FullPath, first);
+    EXPECT_EQ(h.window->movie->FullPath, first);
     EXPECT_EQ(h.window->model.playlist.items, (QStringList{"first.avi", "second.mkv"}));
     EXPECT_EQ(h.graph.CountCalls("RenderFile"), 3);
 }
@@ -93,7 +93,7 @@ TEST(SecondStart, WithoutAUsableFileOnlyComesToTheFront) {
         h.view.calls.clear();
         h.guard.Activate(c.file);
         EXPECT_EQ(h.view.calls, QStringList{"BringToFront"});
-        EXPECT_FALSE(h.window->MovieInfo->Opened);
+        EXPECT_FALSE(h.window->movie->Opened);
         EXPECT_EQ(h.graph.CountCalls("RenderFile"), 0);
         EXPECT_TRUE(h.window->model.playlist.items.isEmpty());
     }
@@ -108,12 +108,12 @@ TEST(SecondStart, AFileThatComesDuringStartUpIsOpenedWhenStartUpIsDone) {
     QString openWhileBoxWasUp;
     h.dialogs.onMessage = [&](const QString&) {
         h.guard.Activate(later);
-        openWhileBoxWasUp = h.window->MovieInfo->FullPath;
+        openWhileBoxWasUp = h.window->movie->FullPath;
     };
     h.window->FormCreate();
     EXPECT_EQ(openWhileBoxWasUp, "");
     // After the player's own command-line file, as a start after this one would be.
-    EXPECT_EQ(h.window->MovieInfo->FullPath, later);
+    EXPECT_EQ(h.window->movie->FullPath, later);
     EXPECT_EQ(h.window->model.playlist.items, (QStringList{"own.avi", "later.avi"}));
 }
 

@@ -1,5 +1,5 @@
 #include "core/playback/Seeking.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/playback/Loader.h"
 #include "support/Harness.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ constexpr RefTime kSecond = RefTimePerSecond;
 struct Seeker : test::Harness {
     explicit Seeker(RefTime position = 0, bool playing = true) {
         window->FormCreate();
-        window->Config->ovBeginPlaying = playing;
+        window->config->ovBeginPlaying = playing;
         const QString path = dir.filePath("m.avi");
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -35,7 +35,7 @@ struct Seeker : test::Harness {
 TEST(Seeking, StepsJumpsAndSeeksStayInsideTheMovie) {
     struct Case {
         const char* name;
-        void (*op)(MainWindow&);
+        void (*op)(PlayerCore&);
         RefTime from, to;
         const char* text; // on-screen text afterwards, "" when none
     } cases[] = {
@@ -59,7 +59,7 @@ TEST(Seeking, StepsJumpsAndSeeksStayInsideTheMovie) {
 TEST(Seeking, FrameStepPausesFirstOnlyWhilePlaying) {
     Seeker s(5 * kSecond);
     skng_FrameFwd(*s.window);
-    EXPECT_FALSE(s.window->MovieInfo->Playing);
+    EXPECT_FALSE(s.window->movie->Playing);
     EXPECT_EQ(s.graph.CountCalls("Pause"), 1);
     skng_FrameFwd(*s.window);
     EXPECT_EQ(s.graph.CountCalls("Pause"), 1);
@@ -67,7 +67,7 @@ TEST(Seeking, FrameStepPausesFirstOnlyWhilePlaying) {
     // Jumps never pause.
     Seeker j(5 * kSecond);
     skng_StepFwd(*j.window);
-    EXPECT_TRUE(j.window->MovieInfo->Playing);
+    EXPECT_TRUE(j.window->movie->Playing);
 }
 
 TEST(Seeking, NothingWithoutAMovieOrALength) {
@@ -78,7 +78,7 @@ TEST(Seeking, NothingWithoutAMovieOrALength) {
     EXPECT_EQ(h.graph.CountCalls("SetPositions"), 0);
 
     Seeker zero;
-    zero.window->MovieInfo->DurationMs = 0;
+    zero.window->movie->DurationMs = 0;
     skng_SeekFwd(*zero.window);
     EXPECT_EQ(zero.graph.CountCalls("SetPositions"), 0);
 }
@@ -94,14 +94,14 @@ TEST(Seeking, RewindPausesOnlyWhenItShould) {
     };
     for (const Case& c : cases) {
         Seeker s(30 * kSecond);
-        s.window->MovieInfo->Playing = true;
-        s.window->Config->mscRewindPBOnFinish = c.rewindOnFinish;
-        s.window->UIState->PlaylistRestart = c.restart;
-        s.window->Config->ovBeginPlaying = c.beginPlaying;
+        s.window->movie->Playing = true;
+        s.window->config->mscRewindPBOnFinish = c.rewindOnFinish;
+        s.window->ui->PlaylistRestart = c.restart;
+        s.window->config->ovBeginPlaying = c.beginPlaying;
         skng_SetVideoToBegin(*s.window);
         EXPECT_EQ(s.Position(), 0);
         EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:00");
-        EXPECT_EQ(s.window->MovieInfo->Playing, !c.pauses);
+        EXPECT_EQ(s.window->movie->Playing, !c.pauses);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(Seeking, SeekBarTargets) {
 TEST(Seeking, ClickDragAndRelease) {
     Seeker s(0);
     ProgressSeekMouseDown(*s.window, 100, 200);
-    EXPECT_TRUE(s.window->UIState->SeekDragging);
+    EXPECT_TRUE(s.window->ui->SeekDragging);
     EXPECT_EQ(s.Position(), 45 * kSecond);
     EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:45");
     FSProgressSeekMouseMove(*s.window, 150, 200);
@@ -124,9 +124,9 @@ TEST(Seeking, ClickDragAndRelease) {
     EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:45") << "Seek: text is left alone";
     // Beyond the bar while captured: the graph is clamped, the bar shows the raw target.
     FSProgressSeekMouseUp(*s.window, 400, 200);
-    EXPECT_FALSE(s.window->UIState->SeekDragging);
+    EXPECT_FALSE(s.window->ui->SeekDragging);
     EXPECT_EQ(s.Position(), 90 * kSecond);
-    EXPECT_EQ(s.window->zvTrackBar.Position(), 180 * kSecond);
+    EXPECT_EQ(s.window->seekBar.Position(), 180 * kSecond);
 }
 
 TEST(Seeking, HoverShowsTheTimeUnderTheMouse) {
@@ -140,7 +140,7 @@ TEST(Seeking, HoverShowsTheTimeUnderTheMouse) {
 TEST(Seeking, PositionIsClampedByTheMediaCore) {
     test::FakeMediaGraph graph;
     graph.seeking.stopPosition = 100;
-    zvOrvanePlayer player;
+    MediaPosition player;
     EXPECT_FALSE(player.SetPositionClamped(50)) << "no seeking interface yet";
     ASSERT_NE(player.RefreshSeeking(graph), nullptr);
     EXPECT_TRUE(player.SetPositionClamped(-5));

@@ -1,6 +1,6 @@
-#include "core/app/MainWindow.h"
+#include "core/app/PlayerCore.h"
 #include "support/Harness.h"
-#include "core/system/cl_debugLog.h"
+#include "core/system/DebugLog.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMainView.h"
 #include "fakes/FakeMediaGraph.h"
@@ -51,7 +51,7 @@ TEST(Startup, RunsItsStepsInOrder) {
 TEST(Startup, SetsUpTheWindow) {
     Harness h;
     h.window->FormCreate();
-    const MainWindowModel& m = h.view.model;
+    const ViewModel& m = h.view.model;
     EXPECT_EQ(m.titleCaption, "Orvane Player v1.0 Release Candidate");
     EXPECT_TRUE(m.titleBold);
     EXPECT_EQ(m.playCaption, ">");
@@ -63,7 +63,7 @@ TEST(Startup, SetsUpTheWindow) {
     EXPECT_EQ(m.playlistWidth, 107);
     EXPECT_EQ(m.minWidth, 381);
     EXPECT_EQ(m.minHeight, 320);
-    const zvProgressBar& bar = h.window->zvTrackBar;
+    const SeekBar& bar = h.window->seekBar;
     EXPECT_EQ(bar.Height(), 8);
     EXPECT_EQ(bar.MarkerWidth(), 0);
     EXPECT_EQ(bar.ColorBevelSingle(), Rgb(255, 255, 0));
@@ -74,26 +74,26 @@ TEST(Startup, SetsUpTheWindow) {
     EXPECT_EQ(m.overlayFont.family, "Arial");
     EXPECT_EQ(m.overlayFont.weight, 700);
     EXPECT_EQ(h.video.AspectRatio(), AspectMode::rmLetterBox);
-    EXPECT_EQ(h.window->PlayTimer.interval(), 100);
-    EXPECT_FALSE(h.window->PlayTimer.isActive());
-    EXPECT_EQ(h.window->tmrMsClickDiffer.interval(), 150);
+    EXPECT_EQ(h.window->playTimer.interval(), 100);
+    EXPECT_FALSE(h.window->playTimer.isActive());
+    EXPECT_EQ(h.window->clickTimer.interval(), 150);
 }
 
 TEST(Startup, GivesTheRecordsTheirInitialValues) {
     Harness h;
     h.window->FormCreate();
-    EXPECT_EQ(h.window->MovieInfo->Volume, 5000);
-    EXPECT_EQ(h.window->MovieInfo->Rate, 1.0);
-    EXPECT_FALSE(h.window->MovieInfo->Opened);
-    EXPECT_FALSE(h.window->UIState->PausedByUser);
-    EXPECT_FALSE(h.window->UIState->MovieClosed);
-    EXPECT_FALSE(h.window->UIState->PlaylistHiddenForFullScreen);
-    EXPECT_TRUE(h.window->UIState->PlaylistHidden);
-    EXPECT_EQ(h.window->PlayList->CurrentIndex, -1);
+    EXPECT_EQ(h.window->movie->Volume, 5000);
+    EXPECT_EQ(h.window->movie->Rate, 1.0);
+    EXPECT_FALSE(h.window->movie->Opened);
+    EXPECT_FALSE(h.window->ui->PausedByUser);
+    EXPECT_FALSE(h.window->ui->MovieClosed);
+    EXPECT_FALSE(h.window->ui->PlaylistHiddenForFullScreen);
+    EXPECT_TRUE(h.window->ui->PlaylistHidden);
+    EXPECT_EQ(h.window->playlistRecord->CurrentIndex, -1);
 }
 
 TEST(Startup, CentresTheWindowOnThePrimaryScreen) {
-    EXPECT_EQ(MainWindow::CentredBounds({0, 0, 1024, 768}, 700, 500), (Bounds{162, 134, 700, 500}));
+    EXPECT_EQ(PlayerCore::CentredBounds({0, 0, 1024, 768}, 700, 500), (Bounds{162, 134, 700, 500}));
     Harness h;
     h.window->FormCreate();
     EXPECT_EQ(h.view.model.bounds, (Bounds{168, 171, 689, 426}));
@@ -109,21 +109,21 @@ TEST(Startup, StartBounds) {
     const ScreenRect whole{0, 0, 1024, 768};
     const std::vector<ScreenArea> screen{{whole, whole}};
     const Bounds design{0, 0, 700, 500};
-    zvOVConfigInfo c;
-    EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}));
+    Config c;
+    EXPECT_EQ(PlayerCore::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}));
     c.wasClosedInFullScreen = 1;
-    EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{162, 134, 381, 320}));
+    EXPECT_EQ(PlayerCore::StartBounds(c, screen, design), (Bounds{162, 134, 381, 320}));
     c.RmbWndState = 1;
     c.hasWindowBounds = true;
     c.wndPosX = 10;
     c.wndPosY = 20;
     c.wndWidth = 800;
     c.wndHeight = 600;
-    EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{10, 20, 381, 320}));
+    EXPECT_EQ(PlayerCore::StartBounds(c, screen, design), (Bounds{10, 20, 381, 320}));
     c.wasClosedInFullScreen = 0;
-    EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{10, 20, 800, 600}));
+    EXPECT_EQ(PlayerCore::StartBounds(c, screen, design), (Bounds{10, 20, 800, 600}));
     c.hasWindowBounds = false;
-    EXPECT_EQ(MainWindow::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}))
+    EXPECT_EQ(PlayerCore::StartBounds(c, screen, design), (Bounds{162, 134, 700, 500}))
         << "remembered but never saved: centred";
 }
 
@@ -148,14 +148,14 @@ TEST(Startup, SavedBoundsThatNoScreenShowsComeBackToThePrimary) {
         {{-3000, -3000, 4000, 2000}, {0, 0, 1536, 824}, "too large as well: the primary's area"},
     };
     for (const Case& c : cases) {
-        zvOVConfigInfo config;
+        Config config;
         config.RmbWndState = 1;
         config.hasWindowBounds = true;
         config.wndPosX = c.saved.left;
         config.wndPosY = c.saved.top;
         config.wndWidth = c.saved.width;
         config.wndHeight = c.saved.height;
-        EXPECT_EQ(MainWindow::StartBounds(config, screens, {0, 0, 689, 426}), c.start) << c.why;
+        EXPECT_EQ(PlayerCore::StartBounds(config, screens, {0, 0, 689, 426}), c.start) << c.why;
     }
 }
 
@@ -178,7 +178,7 @@ TEST(Startup, CommandLineRule) {
     for (const Case& c : cases) {
         Harness h(c.args);
         h.window->FormCreate();
-        EXPECT_EQ(h.window->MovieInfo->FullPath, c.opened) << c.args.join(' ').toStdString();
+        EXPECT_EQ(h.window->movie->FullPath, c.opened) << c.args.join(' ').toStdString();
         EXPECT_EQ(h.graph.CountCalls("RenderFile"), c.opened.isEmpty() ? 0 : 1);
         EXPECT_EQ(h.window->model.playlist.items,
                   c.opened.isEmpty() ? QStringList() : QStringList{"movie.avi"});
@@ -195,8 +195,8 @@ TEST(Startup, CommandLineRule) {
          {QStringLiteral("../movie.avi"), QStringLiteral("./../sub/../movie.avi")}) {
         Harness h({relative});
         h.window->FormCreate();
-        EXPECT_EQ(h.window->MovieInfo->FullPath, folder + "movie.avi") << relative.toStdString();
-        EXPECT_EQ(h.window->PlayList->Folders[0], folder);
+        EXPECT_EQ(h.window->movie->FullPath, folder + "movie.avi") << relative.toStdString();
+        EXPECT_EQ(h.window->playlistRecord->Folders[0], folder);
     }
     QDir::setCurrent(before);
 }
@@ -221,9 +221,9 @@ TEST(Startup, ExitSequenceThenCloseHandler) {
     EXPECT_EQ(h.log.lines, (QStringList{"Freeing memory...", "Cleaning hotkeys...",
                                         "Close Component Object Model (COM) library.",
                                         "Close Orvane Player's Media Core."}));
-    EXPECT_EQ(h.window->MovieInfo, nullptr);
-    EXPECT_EQ(h.window->Config, nullptr);
-    EXPECT_NE(h.window->PlayList, nullptr) << "the playlist lives until the process ends";
+    EXPECT_EQ(h.window->movie, nullptr);
+    EXPECT_EQ(h.window->config, nullptr);
+    EXPECT_NE(h.window->playlistRecord, nullptr) << "the playlist lives until the process ends";
     h.log.lines.clear();
     h.window->FormDestroy();
     ASSERT_EQ(h.log.lines.size(), 2);

@@ -1,5 +1,5 @@
-#include "core/system/cl_debugLog.h"
-#include "core/system/sys_SysUtils.h"
+#include "core/system/DebugLog.h"
+#include "core/system/SystemChecks.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeSystemInfo.h"
 

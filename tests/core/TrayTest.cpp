@@ -1,7 +1,7 @@
-#include "core/app/TrayLogic.h"
-#include "core/app/ui_About.h"
-#include "core/playback/MovieInfo.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/app/TrayIcon.h"
+#include "core/app/Product.h"
+#include "core/playback/MovieState.h"
+#include "core/playback/Loader.h"
 #include "fakes/FakeMisc.h"
 #include "fakes/FakeSystemInfo.h"
 #include "support/Harness.h"
@@ -26,7 +26,7 @@ struct TrayFixture : ::testing::Test {
     test::FakeTray tray;
     int pauses = 0;
     test::FakeSystemInfo system;
-    zvMovieInfo movie;
+    MovieState movie;
 };
 
 TEST_F(TrayFixture, HidingNamesTheMovieAndPausesOnlyWhenAsked) {
@@ -51,7 +51,7 @@ TEST_F(TrayFixture, HidingNamesTheMovieAndPausesOnlyWhenAsked) {
                      (c.pauseWhenMinimized ? " pause" : ""));
         test::FakeTray tray;
         int pauses = 0;
-        zvMovieInfo movie;
+        MovieState movie;
         movie.Opened = c.opened;
         movie.Playing = c.opened;
         movie.Title = c.title;
@@ -90,19 +90,19 @@ TEST(Tray, HidingPausesLikeThePauseButton) {
     test::Harness h;
     h.window->platform.tray = &tray;
     h.window->FormCreate();
-    h.window->Config->mscPauseWhenMinimized = 1;
+    h.window->config->mscPauseWhenMinimized = 1;
     QTemporaryDir dir;
     QFile file(dir.filePath("m.avi"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     InitializeMovie(*h.window, file.fileName());
-    ASSERT_TRUE(h.window->MovieInfo->Playing);
-    ovActions& actions = *h.window->Actions;
+    ASSERT_TRUE(h.window->movie->Playing);
+    Actions& actions = *h.window->actions;
 
     h.graph.ClearCalls();
     actions.Run(ActionHandler(ActionOp::ui_MinimizeApp));
     EXPECT_EQ(h.graph.calls, QStringList{"Pause"});
-    EXPECT_FALSE(h.window->MovieInfo->Playing);
-    EXPECT_TRUE(h.window->UIState->PausedByUser);
+    EXPECT_FALSE(h.window->movie->Playing);
+    EXPECT_TRUE(h.window->ui->PausedByUser);
     EXPECT_EQ(h.view.model.playCaption, ">");
 
     actions.Run(ActionHandler(ActionOp::ui_MinimizeApp));
@@ -110,7 +110,7 @@ TEST(Tray, HidingPausesLikeThePauseButton) {
     h.graph.ClearCalls();
     actions.Run(ActionHandler(ActionOp::ui_OpenMedia));
     EXPECT_EQ(h.graph.calls, QStringList{"Play"});
-    EXPECT_TRUE(h.window->MovieInfo->Playing);
+    EXPECT_TRUE(h.window->movie->Playing);
     EXPECT_EQ(h.view.model.playCaption, "||");
 }
 

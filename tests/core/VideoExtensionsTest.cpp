@@ -1,4 +1,4 @@
-#include "core/system/sys_FilesOps.h"
+#include "core/system/VideoExtensions.h"
 
 #include <gtest/gtest.h>
 

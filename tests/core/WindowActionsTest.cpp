@@ -1,8 +1,8 @@
 #include "core/actions/MouseDispatch.h"
-#include "core/actions/sys_Misc.h"
+#include "core/actions/Adjustments.h"
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/playback/Loader.h"
 #include "support/Harness.h"
 
 #include "fakes/FakeMisc.h"
@@ -23,7 +23,7 @@ struct Win : test::Harness {
         const QString path = dir.filePath("m.avi");
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        window->Config->ovCWZUM = 0;
+        window->config->ovCWZUM = 0;
         InitializeMovie(*window, path);
     }
     // A movie with a picture of the given size, loaded and sized to it.
@@ -38,7 +38,7 @@ struct Win : test::Harness {
         v.height = height;
         facts.video << v;
         mediaInfo.facts[path] = facts;
-        window->Config->ovCWZUM = 1;
+        window->config->ovCWZUM = 1;
         InitializeMovie(*window, path);
     }
     void Place(Bounds b) {
@@ -78,14 +78,14 @@ TEST(WindowActions, PanelsInWindowModeGrowAndShrinkTheWindow) {
     };
     for (const Case& c : cases) {
         Win w;
-        w.window->Config->capShowInWndMode = c.keepTop;
+        w.window->config->capShowInWndMode = c.keepTop;
         w.LoadMovie();
         w.Place({100, 100, 700, 500});
         ui_hidePanels(*w.window);
         EXPECT_EQ(w.Where(), c.hidden) << c.keepTop;
-        EXPECT_EQ(w.window->UIState->TopPanelHidden, c.topHidden);
+        EXPECT_EQ(w.window->ui->TopPanelHidden, c.topHidden);
         EXPECT_FALSE(w.view.model.bottomPanelVisible);
-        EXPECT_TRUE(w.window->UIState->CursorHidden);
+        EXPECT_TRUE(w.window->ui->CursorHidden);
         EXPECT_EQ(w.video.autoHideCursor, 100);
         ui_hidePanels(*w.window);
         EXPECT_EQ(w.Where(), (Bounds{100, 90, 700, 500})) << "10 pixels higher, once";
@@ -99,17 +99,17 @@ TEST(WindowActions, PanelsInWindowModeGrowAndShrinkTheWindow) {
 TEST(WindowActions, FullScreenHidesPanelsWithoutResizing) {
     for (bool noTopInFS : {false, true}) {
         Win w;
-        w.window->Config->capDontShowInFSMode = noTopInFS;
-        w.window->UIState->PlaylistHidden = false;
+        w.window->config->capDontShowInFSMode = noTopInFS;
+        w.window->ui->PlaylistHidden = false;
         w.window->model.playlistVisible = true;
         w.Place({100, 100, 700, 500});
         ui_MaximizeApp(*w.window);
         EXPECT_TRUE(w.view.model.maximized);
-        EXPECT_TRUE(w.window->MovieInfo->FullScreen);
+        EXPECT_TRUE(w.window->movie->FullScreen);
         EXPECT_FALSE(w.view.model.topPanelVisible);
         EXPECT_FALSE(w.view.model.bottomPanelVisible);
         EXPECT_FALSE(w.view.model.playlistVisible);
-        EXPECT_TRUE(w.window->UIState->PlaylistHiddenForFullScreen);
+        EXPECT_TRUE(w.window->ui->PlaylistHiddenForFullScreen);
         EXPECT_EQ(w.Where(), (Bounds{100, 100, 700, 500}));
         ui_hidePanels(*w.window); // show in full screen
         EXPECT_EQ(w.view.model.topPanelVisible, !noTopInFS);
@@ -121,7 +121,7 @@ TEST(WindowActions, FullScreenHidesPanelsWithoutResizing) {
         EXPECT_TRUE(w.view.model.topPanelVisible);
         EXPECT_TRUE(w.view.model.bottomPanelVisible);
         EXPECT_TRUE(w.view.model.playlistVisible);
-        EXPECT_FALSE(w.window->UIState->PlaylistHiddenForFullScreen);
+        EXPECT_FALSE(w.window->ui->PlaylistHiddenForFullScreen);
         EXPECT_EQ(w.video.autoHideCursor, 0);
     }
 }
@@ -130,10 +130,10 @@ TEST(WindowActions, PlaylistToggleIsRememberedForTheExit) {
     Win w;
     ui_ShowPlaylist(*w.window);
     EXPECT_TRUE(w.view.model.playlistVisible);
-    EXPECT_EQ(w.window->Config->playlistIsClosed, 0);
+    EXPECT_EQ(w.window->config->playlistIsClosed, 0);
     ui_ShowPlaylist(*w.window);
     EXPECT_FALSE(w.view.model.playlistVisible);
-    EXPECT_EQ(w.window->Config->playlistIsClosed, 1);
+    EXPECT_EQ(w.window->config->playlistIsClosed, 1);
 }
 
 TEST(WindowActions, WindowSizes) {
@@ -145,8 +145,8 @@ TEST(WindowActions, WindowSizes) {
 
     Win m;
     m.LoadMovie(); // 0 x 0 picture from the fake reader
-    m.window->MovieInfo->VideoWidth = 640;
-    m.window->MovieInfo->VideoHeight = 480;
+    m.window->movie->VideoWidth = 640;
+    m.window->movie->VideoHeight = 480;
     dm_SetOriginalSize(*m.window);
     // The video area is the picture: 640 x 480 with the panels' 107 rows.
     EXPECT_EQ(m.Where(), (Bounds{512 - 320, 384 - 293, 640, 587}));
@@ -166,7 +166,7 @@ TEST(WindowActions, HidingAndShowingThePanelsGivesTheWindowBackToThePixel) {
     for (const Case& c : cases) {
         Win w;
         w.system.primaryScreen = {1920, 1080, 24, 60};
-        w.window->Config->capShowInWndMode = c.keepTop;
+        w.window->config->capShowInWndMode = c.keepTop;
         w.LoadPicture(c.width, c.height);
         const Bounds loaded = w.Where();
         if (c.height + 107 >= 320) {
@@ -226,12 +226,12 @@ TEST(WindowActions, ActivationPausesAndResumes) {
     test::FakeTray tray;
     Win w;
     w.window->platform.tray = &tray;
-    w.window->Config->mscAutoPPWhenInActive = 1;
+    w.window->config->mscAutoPPWhenInActive = 1;
     w.LoadMovie();
     w.graph.ClearCalls();
     ActivationChanged(*w.window, false);
     EXPECT_EQ(w.graph.calls, QStringList{"Pause"});
-    EXPECT_TRUE(w.window->MovieInfo->Playing) << "flags unchanged";
+    EXPECT_TRUE(w.window->movie->Playing) << "flags unchanged";
     EXPECT_EQ(tray.balloons, QStringList{"Pausing...|You are switched to other window, playback on pause."});
     ActivationChanged(*w.window, true);
     EXPECT_EQ(w.graph.calls.last(), "Play");
@@ -258,20 +258,20 @@ TEST(MouseDispatch, WheelTargetsAndReversal) {
     };
     for (const Case& c : cases) {
         Win w;
-        w.window->UIState->PlaylistHidden = true;
-        w.window->Config->mRoll = static_cast<std::uint16_t>(c.target);
-        w.window->Config->mRollDirection = c.reversed;
+        w.window->ui->PlaylistHidden = true;
+        w.window->config->mRoll = static_cast<std::uint16_t>(c.target);
+        w.window->config->mRollDirection = c.reversed;
         WheelStep(*w.window, c.away);
         EXPECT_EQ(w.window->model.overlay.text, c.text) << c.target << c.reversed << c.away;
     }
     Win w;
-    w.window->Config->mRoll = 8;
+    w.window->config->mRoll = 8;
     WheelStep(*w.window, true);
     EXPECT_EQ(w.window->model.overlay.text, "") << "an unknown target does nothing";
 }
 
 TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
-    using Operation = void (*)(MainWindow&);
+    using Operation = void (*)(PlayerCore&);
     struct Target {
         Operation increase, decrease;
     } targets[] = {
@@ -295,13 +295,13 @@ TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
                 w->graph.seeking.currentPosition = kLength / 2;
                 w->graph.duration = 90000;
                 w->LoadMovie();
-                w->window->UIState->PlaylistHidden = true;
+                w->window->ui->PlaylistHidden = true;
                 w->video.zoom = 50;
                 w->graph.ClearCalls();
                 w->video.ClearCalls();
             }
             const QStringList before = traces(wheel);
-            wheel.window->Config->mRoll = target;
+            wheel.window->config->mRoll = target;
             WheelStep(*wheel.window, away);
             (away ? targets[target].increase : targets[target].decrease)(*direct.window);
             EXPECT_NE(traces(wheel), before) << "the step did something: " << target;
@@ -339,10 +339,10 @@ TEST(MouseDispatch, EachButtonSettingRunsItsAction) {
         w.window->platform.tray = &tray;
         w.LoadMovie();
         const auto state = [&] {
-            const zvUIState& ui = *w.window->UIState;
+            const UiFlags& ui = *w.window->ui;
             QStringList on;
-            if (w.window->MovieInfo->Playing) on << "playing";
-            if (w.window->MovieInfo->Muted) on << "muted";
+            if (w.window->movie->Playing) on << "playing";
+            if (w.window->movie->Muted) on << "muted";
             if (w.view.model.maximized) on << "full screen";
             if (tray.windowHidden) on << "in the tray";
             if (!w.dialogs.openRequests.isEmpty()) on << "open dialog";
@@ -351,7 +351,7 @@ TEST(MouseDispatch, EachButtonSettingRunsItsAction) {
             return on;
         };
         const QStringList before = state();
-        zvOVConfigInfo& config = *w.window->Config;
+        Config& config = *w.window->config;
         switch (c.gesture) {
         case Gesture::Click:
             config.mLBtn = c.value;
@@ -385,31 +385,31 @@ TEST(MouseDispatch, SingleAndDoubleClicksAreToldApart) {
     // A double click inside the click time: only the double-click action (full screen).
     Win w;
     w.LoadMovie();
-    w.window->Config->mLBtn = 0;
-    w.window->Config->mLDblBtn = 1;
+    w.window->config->mLBtn = 0;
+    w.window->config->mLDblBtn = 1;
     VideoMouseUp(*w.window, left);
-    EXPECT_TRUE(w.window->tmrMsClickDiffer.isActive());
+    EXPECT_TRUE(w.window->clickTimer.isActive());
     VideoDblClick(*w.window, left);
     VideoMouseUp(*w.window, left);
     ClickTimerFired(*w.window);
     EXPECT_TRUE(w.view.model.maximized);
-    EXPECT_TRUE(w.window->MovieInfo->Playing) << "the single click did not run";
-    EXPECT_FALSE(w.window->tmrMsClickDiffer.isActive());
+    EXPECT_TRUE(w.window->movie->Playing) << "the single click did not run";
+    EXPECT_FALSE(w.window->clickTimer.isActive());
 
     // The second click comes late: the single-click action first, then the double-click one.
     Win late;
     late.LoadMovie();
-    late.window->Config->mLDblBtn = 0;
+    late.window->config->mLDblBtn = 0;
     VideoMouseUp(*late.window, left);
     ClickTimerFired(*late.window);
-    EXPECT_FALSE(late.window->MovieInfo->Playing);
+    EXPECT_FALSE(late.window->movie->Playing);
     VideoDblClick(*late.window, left);
-    EXPECT_TRUE(late.window->MovieInfo->Playing);
+    EXPECT_TRUE(late.window->movie->Playing);
     VideoMouseUp(*late.window, left);
     // The late double click dropped no pending click, so the next single click acts.
     VideoMouseUp(*late.window, left);
     ClickTimerFired(*late.window);
-    EXPECT_FALSE(late.window->MovieInfo->Playing);
+    EXPECT_FALSE(late.window->movie->Playing);
 }
 
 TEST(MouseDispatch, SmoothWheelsStepOncePerNotch) {
@@ -430,8 +430,8 @@ TEST(MouseDispatch, SmoothWheelsStepOncePerNotch) {
     };
     for (const Case& c : cases) {
         Win w;
-        w.window->UIState->PlaylistHidden = true;
-        w.window->Config->mRoll = 0;
+        w.window->ui->PlaylistHidden = true;
+        w.window->config->mRoll = 0;
         for (int delta : c.deltas)
             WheelTurned(*w.window, delta);
         std::string deltas;
@@ -443,30 +443,30 @@ TEST(MouseDispatch, SmoothWheelsStepOncePerNotch) {
 
 TEST(MouseDispatch, RightButtonHidesEveryPanelWithoutResizing) {
     Win w;
-    w.window->Config->mRBtn = 1;
+    w.window->config->mRBtn = 1;
     w.Place({100, 100, 700, 500});
     ApplicationMouseButton(*w.window, MouseButton::Right);
     EXPECT_FALSE(w.view.model.topPanelVisible);
     EXPECT_FALSE(w.view.model.bottomPanelVisible);
     EXPECT_FALSE(w.view.model.playlistVisible);
-    EXPECT_TRUE(w.window->UIState->AllHiddenByRightClick);
+    EXPECT_TRUE(w.window->ui->AllHiddenByRightClick);
     EXPECT_EQ(w.Where(), (Bounds{100, 100, 700, 500}));
     ApplicationMouseButton(*w.window, MouseButton::Right);
     EXPECT_TRUE(w.view.model.topPanelVisible);
     EXPECT_TRUE(w.view.model.playlistVisible);
-    EXPECT_FALSE(w.window->UIState->PanelsHidden);
+    EXPECT_FALSE(w.window->ui->PanelsHidden);
 }
 
 TEST(MouseDispatch, PressOnTheVideoMovesTheWindowWhenAsked) {
     Win w;
-    w.window->Config->mLBtn = 1;
+    w.window->config->mLBtn = 1;
     w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Right});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
     EXPECT_EQ(w.Where().left, 900) << "kept on the screen when the move ends, not as it starts";
     WindowMoveEnded(*w.window);
     EXPECT_EQ(w.Where().left, 624);
-    w.window->Config->mLBtn = 0;
+    w.window->config->mLBtn = 0;
     w.Place({900, 100, 400, 300});
     VideoMouseDown(*w.window, {5, 5, MouseButton::Left});
     EXPECT_EQ(w.view.calls.count("StartWindowMove"), 1);
@@ -477,11 +477,11 @@ TEST(MouseDispatch, CursorComesBackAndTheDelayReturns) {
     Win w;
     w.LoadMovie();
     ui_hidePanels(*w.window);
-    ASSERT_TRUE(w.window->UIState->CursorHidden);
+    ASSERT_TRUE(w.window->ui->CursorHidden);
     ApplicationMouseMove(*w.window);
-    EXPECT_FALSE(w.window->UIState->CursorHidden);
-    EXPECT_TRUE(w.window->msHideSecsRestoreTimer.isActive());
+    EXPECT_FALSE(w.window->ui->CursorHidden);
+    EXPECT_TRUE(w.window->cursorRestoreTimer.isActive());
     CursorRestoreTimerFired(*w.window);
     EXPECT_EQ(w.video.autoHideCursor, 2000);
-    EXPECT_FALSE(w.window->msHideSecsRestoreTimer.isActive());
+    EXPECT_FALSE(w.window->cursorRestoreTimer.isActive());
 }

@@ -8,7 +8,7 @@ namespace ov::test {
 // Keeps the last model shown and counts what the core asked of the window.
 class FakeMainView : public MainView {
 public:
-    void Render(const MainWindowModel& m) override {
+    void Render(const ViewModel& m) override {
         model = m;
         ++renders;
     }
@@ -25,7 +25,7 @@ public:
     }
     void BringToFront() override { calls << "BringToFront"; }
 
-    MainWindowModel model;
+    ViewModel model;
     int renders = 0;
     QStringList calls;
     std::function<void()> onClose;

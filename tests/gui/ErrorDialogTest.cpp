@@ -1,12 +1,12 @@
 #include "adapters/qt/QtClipboard.h"
 #include "adapters/qt/QtTray.h"
 #include "core/app/Error.h"
-#include "core/app/ui_About.h"
-#include "core/app/ui_Error.h"
+#include "core/app/Product.h"
+#include "core/app/ErrorReport.h"
 #include "fakes/FakeSystemInfo.h"
 #include "support/TestSupport.h"
-#include "ui/TForm2.h"
-#include "ui/TfrmError.h"
+#include "ui/AboutDialog.h"
+#include "ui/ErrorDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,13 +28,13 @@ struct ErrorDialogFixture : ::testing::Test {
     ErrorDialogFixture() { system.programVersion = ProgramVersion{1, 0, 0, 211}; }
     ~ErrorDialogFixture() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmError*>(w)) delete w;
+            if (qobject_cast<ErrorDialog*>(w)) delete w;
     }
 
-    QPointer<TfrmError> Raise(const std::exception& error) {
+    QPointer<ErrorDialog> Raise(const std::exception& error) {
         reporter.Report(error);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<TfrmError*>(w); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<ErrorDialog*>(w); dialog && dialog->isVisible())
                 return dialog;
         return nullptr;
     }
@@ -42,12 +42,12 @@ struct ErrorDialogFixture : ::testing::Test {
     test::FakeSystemInfo system;
     QtClipboard clipboard;
     std::vector<int> exitCodes;
-    ErrorReporter reporter{system, &clipboard, &TfrmError::Open,
+    ErrorReporter reporter{system, &clipboard, &ErrorDialog::Open,
                            [this](int code) { exitCodes.push_back(code); }};
 };
 
 TEST_F(ErrorDialogFixture, ShowsTheReportAndCopiesAllOfIt) {
-    const QPointer<TfrmError> dialog = Raise(Error("Contrast 20000 is out of range"));
+    const QPointer<ErrorDialog> dialog = Raise(Error("Contrast 20000 is out of range"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "CRASH? :'(");
     EXPECT_EQ(dialog->size(), QSize(362, 315));
@@ -71,21 +71,21 @@ TEST_F(ErrorDialogFixture, ShowsTheReportAndCopiesAllOfIt) {
 TEST_F(ErrorDialogFixture, ContinueClosesAndFreesTerminateEnds) {
     const struct {
         const char* gesture;
-        std::function<void(TfrmError&)> run;
+        std::function<void(ErrorDialog&)> run;
         bool ends;
     } cases[] = {
-        {"Continue", [](TfrmError& d) { QTest::mouseClick(d.btnOk, Qt::LeftButton); }, false},
-        {"Esc", [](TfrmError& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }, false},
-        {"window closed", [](TfrmError& d) { d.close(); }, false},
-        {"Terminate", [](TfrmError& d) { QTest::mouseClick(d.btnTerminate, Qt::LeftButton); },
+        {"Continue", [](ErrorDialog& d) { QTest::mouseClick(d.btnOk, Qt::LeftButton); }, false},
+        {"Esc", [](ErrorDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }, false},
+        {"window closed", [](ErrorDialog& d) { d.close(); }, false},
+        {"Terminate", [](ErrorDialog& d) { QTest::mouseClick(d.btnTerminate, Qt::LeftButton); },
          true},
         // The report has the focus at first; Enter goes past it to Terminate.
-        {"Enter", [](TfrmError& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, true},
+        {"Enter", [](ErrorDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gesture);
         exitCodes.clear();
-        const QPointer<TfrmError> dialog = Raise(std::runtime_error(c.gesture));
+        const QPointer<ErrorDialog> dialog = Raise(std::runtime_error(c.gesture));
         ASSERT_TRUE(dialog);
         ASSERT_EQ(dialog->focusWidget(), dialog->memInfo);
         c.run(*dialog);
@@ -100,11 +100,11 @@ TEST_F(ErrorDialogFixture, ContinueClosesAndFreesTerminateEnds) {
 }
 
 TEST_F(ErrorDialogFixture, EveryExceptionGetsItsOwnDialog) {
-    const QPointer<TfrmError> first = Raise(std::runtime_error("first"));
+    const QPointer<ErrorDialog> first = Raise(std::runtime_error("first"));
     reporter.Report(std::runtime_error("second"));
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TfrmError*>(w) && w->isVisible()) ++open;
+        if (qobject_cast<ErrorDialog*>(w) && w->isVisible()) ++open;
     EXPECT_EQ(open, 2);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Report().Lines()[4], "first");
@@ -124,7 +124,7 @@ TEST(AboutBox, TwiceOpensTwoBoxesOneAfterTheOther) {
             EXPECT_EQ(box->size(), QSize(380, 177));
             box->close();
         });
-        ShowAbout(system, &TForm2::ShowModal);
+        ShowAbout(system, &AboutDialog::ShowModal);
     }
     EXPECT_EQ(titles, QStringList(2, "Orvane Player v1.0 (build 211), RC 1"));
     // Each box is freed when it closes.

@@ -1,8 +1,8 @@
 // The real main window, offscreen, over fake ports.
-#include "core/app/MainWindow.h"
+#include "core/app/PlayerCore.h"
 #include "core/app/WindowActions.h"
-#include "core/config/sys_Types.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/config/ConfigRecord.h"
+#include "core/playback/Loader.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 #include "ui/OrvaneApplication.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindowView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,8 +45,8 @@ public:
 struct Gui {
     Gui() {
         qputenv("ORVANE_HOME", home.path().toUtf8());
-        form = std::make_unique<TForm1>(new QWidget);
-        core = std::make_unique<MainWindow>(
+        form = std::make_unique<MainWindowView>(new QWidget);
+        core = std::make_unique<PlayerCore>(
             Platform{graph, video, system, dialogs, shell, *form, mediaInfo}, QStringList{});
         form->SetCore(core.get());
         core->FormCreate();
@@ -89,19 +89,19 @@ struct Gui {
     test::FakeDialogs dialogs;
     test::FakeShell shell;
     test::FakeMediaInfoReader mediaInfo;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MainWindow> core;
+    std::unique_ptr<MainWindowView> form;
+    std::unique_ptr<PlayerCore> core;
 };
 
 } // namespace
 
 TEST(MainWindowGui, StartsWithItsPanelsAndTitle) {
     Gui g;
-    EXPECT_TRUE(g.form->Panel1->isVisible());
-    EXPECT_TRUE(g.form->Panel2->isVisible());
-    EXPECT_TRUE(g.form->Image1->isVisible());
-    EXPECT_FALSE(g.form->plUIElementsPanel->isVisible());
-    EXPECT_EQ(g.form->PlayMovie->text(), ">");
+    EXPECT_TRUE(g.form->titlePanel->isVisible());
+    EXPECT_TRUE(g.form->controlPanel->isVisible());
+    EXPECT_TRUE(g.form->logo->isVisible());
+    EXPECT_FALSE(g.form->playlistPanel->isVisible());
+    EXPECT_EQ(g.form->playButton->text(), ">");
     EXPECT_TRUE(g.form->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(g.form->windowTitle(), "Form1");
     EXPECT_EQ(g.form->minimumWidth(), 381);
@@ -109,13 +109,13 @@ TEST(MainWindowGui, StartsWithItsPanelsAndTitle) {
 
 TEST(MainWindowGui, RightClickHidesEveryPanel) {
     Gui g;
-    g.core->Config->mRBtn = 1;
-    QTest::mouseClick(g.form->MainVideoScreen, Qt::RightButton);
-    EXPECT_FALSE(g.form->Panel1->isVisible());
-    EXPECT_FALSE(g.form->Panel2->isVisible());
-    QTest::mouseClick(g.form->MainVideoScreen, Qt::RightButton);
-    EXPECT_TRUE(g.form->Panel1->isVisible());
-    EXPECT_TRUE(g.form->Panel2->isVisible());
+    g.core->config->mRBtn = 1;
+    QTest::mouseClick(g.form->videoScreen, Qt::RightButton);
+    EXPECT_FALSE(g.form->titlePanel->isVisible());
+    EXPECT_FALSE(g.form->controlPanel->isVisible());
+    QTest::mouseClick(g.form->videoScreen, Qt::RightButton);
+    EXPECT_TRUE(g.form->titlePanel->isVisible());
+    EXPECT_TRUE(g.form->controlPanel->isVisible());
 }
 
 TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
@@ -124,23 +124,23 @@ TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     g.core->model.playlist.ItemIndex = 0;
     g.core->model.playlistVisible = true;
     g.core->Publish();
-    g.form->ListBox1->setFocus();
+    g.form->playlistBox->setFocus();
     int rowWhenActionRan = -2;
-    g.video.onAspect = [&] { rowWhenActionRan = g.form->ListBox1->currentRow(); };
-    QTest::keyClick(g.form->ListBox1, Qt::Key_2);
+    g.video.onAspect = [&] { rowWhenActionRan = g.form->playlistBox->currentRow(); };
+    QTest::keyClick(g.form->playlistBox, Qt::Key_2);
     EXPECT_EQ(g.video.aspect, AspectMode::rmStretched) << "the binding of 2 ran";
     EXPECT_EQ(rowWhenActionRan, 0) << "before the list saw the key";
-    EXPECT_EQ(g.form->ListBox1->currentRow(), 1) << "and the list still got it";
+    EXPECT_EQ(g.form->playlistBox->currentRow(), 1) << "and the list still got it";
     // A key passed on from the list to its parents still runs its action once.
-    QTest::keyClick(g.form->ListBox1, Qt::Key_M);
-    EXPECT_TRUE(g.core->MovieInfo->Muted);
+    QTest::keyClick(g.form->playlistBox, Qt::Key_M);
+    EXPECT_TRUE(g.core->movie->Muted);
 }
 
 TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     Gui g;
-    QTest::mouseClick(g.form->actionCloseProgram, Qt::LeftButton);
+    QTest::mouseClick(g.form->closeButton, Qt::LeftButton);
     EXPECT_FALSE(g.form->isVisible());
-    EXPECT_EQ(g.core->MovieInfo, nullptr) << "the close handler released the records";
+    EXPECT_EQ(g.core->movie, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
 }
 
@@ -148,13 +148,13 @@ TEST(MainWindowGui, HintsWaitAndStayAsStartUpSets) {
     Gui g;
     // The hint pause of 800 ms, asked of the style by every widget, style sheets or not.
     for (QWidget* widget :
-         {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->PlayMovie),
-          static_cast<QWidget*>(g.form->Label1), static_cast<QWidget*>(g.form->ListBox1)})
+         {static_cast<QWidget*>(g.form.get()), static_cast<QWidget*>(g.form->playButton),
+          static_cast<QWidget*>(g.form->elapsedLabel), static_cast<QWidget*>(g.form->playlistBox)})
         EXPECT_EQ(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 800)
             << widget->objectName().toStdString();
     // The hide pause of 30 s, for the window's widgets and for those made later (dialogs).
-    EXPECT_EQ(g.form->ListBox1->toolTipDuration(), 30000);
-    EXPECT_EQ(g.form->PlayMovie->toolTipDuration(), 30000);
+    EXPECT_EQ(g.form->playlistBox->toolTipDuration(), 30000);
+    EXPECT_EQ(g.form->playButton->toolTipDuration(), 30000);
     QWidget later;
     later.ensurePolished();
     EXPECT_EQ(later.toolTipDuration(), 30000);
@@ -166,8 +166,8 @@ TEST(MainWindowGui, HintsWaitAndStayAsStartUpSets) {
 
 TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
     Gui g;
-    g.core->UIState->PlaylistHidden = true;
-    const QPoint at = g.form->MainVideoScreen->geometry().center();
+    g.core->ui->PlaylistHidden = true;
+    const QPoint at = g.form->videoScreen->geometry().center();
     const auto turn = [&](int delta) {
         QWheelEvent event(at, g.form->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -175,21 +175,21 @@ TEST(MainWindowGui, SmoothWheelEventsAddUpToNotches) {
     };
     for (int i = 0; i < 7; ++i)
         turn(15);
-    EXPECT_EQ(g.form->TextPanel->text(), "") << "seven eighths of a notch";
+    EXPECT_EQ(g.form->overlayLabel->text(), "") << "seven eighths of a notch";
     turn(15);
-    EXPECT_EQ(g.form->TextPanel->text(), "Volume: 51%");
+    EXPECT_EQ(g.form->overlayLabel->text(), "Volume: 51%");
 }
 
 TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
     for (const bool playlist : {false, true}) {
         for (const bool keepTop : {true, false}) {
             Gui g;
-            g.core->Config->capShowInWndMode = keepTop;
+            g.core->config->capShowInWndMode = keepTop;
             g.core->model.playlistVisible = playlist;
-            g.core->UIState->PlaylistHidden = !playlist;
+            g.core->ui->PlaylistHidden = !playlist;
             g.core->Publish();
             g.LoadPicture(640, 360);
-            EXPECT_EQ(g.form->MainVideoScreen->size(), QSize(640, 360)) << playlist << keepTop;
+            EXPECT_EQ(g.form->videoScreen->size(), QSize(640, 360)) << playlist << keepTop;
             const QRect loaded = g.form->geometry();
             for (int round = 0; round < 2; ++round) {
                 ui_hidePanels(*g.core);
@@ -198,7 +198,7 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
                 g.Settle();
                 // Only the one-time nudge of 10 pixels up.
                 EXPECT_EQ(g.form->geometry(), loaded.translated(0, -10)) << playlist << keepTop;
-                EXPECT_EQ(g.form->MainVideoScreen->size(), QSize(640, 360));
+                EXPECT_EQ(g.form->videoScreen->size(), QSize(640, 360));
             }
         }
     }
@@ -214,9 +214,9 @@ TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
     g.core->Publish();
     g.Settle();
     ASSERT_EQ(g.form->width(), 381);
-    const QList<QWidget*> row = {g.form->PlayMovie,   g.form->OpenMovie,   g.form->zvSoundLevel,
-                                 g.form->Label1,      g.form->Label3,      g.form->lblTotalTime,
-                                 g.form->zvVideoInfo, g.form->ovOptionsBtn};
+    const QList<QWidget*> row = {g.form->playButton,   g.form->openButton,   g.form->volumeSlider,
+                                 g.form->elapsedLabel,      g.form->timeSeparator,      g.form->totalLabel,
+                                 g.form->infoButton, g.form->optionsButton};
     int right = 0;
     for (QWidget* w : row) {
         const QRect r = w->geometry();
@@ -227,8 +227,8 @@ TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
                 << label->text().toStdString();
         }
     }
-    EXPECT_LE(right, g.form->Panel2->width()) << "the last button stays inside the panel";
-    EXPECT_GE(g.form->zvSoundLevel->width(), 40) << "the volume slider can still be used";
+    EXPECT_LE(right, g.form->controlPanel->width()) << "the last button stays inside the panel";
+    EXPECT_GE(g.form->volumeSlider->width(), 40) << "the volume slider can still be used";
 }
 
 TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
@@ -240,7 +240,7 @@ TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
     g.form->WindowMoveStarted();
     QTest::qWait(450);
     EXPECT_EQ(g.form->x(), 1500) << "nothing while the button is still down";
-    QTest::mouseRelease(g.form->Panel1, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mouseRelease(g.form->titlePanel, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_TRUE(test::WaitUntil([&] { return g.form->x() == 1920 - 689; }, 1000))
         << "pulled back once the move ended, at " << g.form->x();
 }
@@ -258,6 +258,6 @@ TEST(MainWindowGui, BringingAMinimisedFullScreenPlayerBackKeepsFullScreen) {
         EXPECT_FALSE(g.form->isMinimized());
         ui_MaximizeApp(*g.core);
         EXPECT_FALSE(g.form->isFullScreen()) << "the next switch leaves full screen";
-        EXPECT_FALSE(g.core->MovieInfo->FullScreen);
+        EXPECT_FALSE(g.core->movie->FullScreen);
     }
 }

@@ -2,12 +2,12 @@
 // sets them, and no title-bar buttons on the error dialog. Qt adds things on the way (the
 // application's display name) that QWidget::windowTitle() never shows, so the windows are shown
 // on a private X server, in a process of their own, and their properties are read back.
-#include "core/app/ui_Error.h"
+#include "core/app/ErrorReport.h"
 #include "support/TestSupport.h"
 #include "ui/OrvaneApplication.h"
-#include "ui/TForm1.h"
-#include "ui/TForm2.h"
-#include "ui/TfrmError.h"
+#include "ui/MainWindowView.h"
+#include "ui/AboutDialog.h"
+#include "ui/ErrorDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -74,11 +74,11 @@ TEST(WindowTitlesChild, DISABLED_Run) {
     ASSERT_NE(XDisplay(), nullptr) << "needs the xcb platform";
     OrvaneApplication::NameApplication();
 
-    TForm1 form(new QWidget);
+    MainWindowView form(new QWidget);
     auto report = std::make_shared<ErrorReport>(QStringList{"Orvane Player v1.0 (build 211) RC 1"},
                                                 nullptr, [](int) {});
-    TfrmError error(report);
-    TForm2 about;
+    ErrorDialog error(report);
+    AboutDialog about;
     about.setWindowTitle(QStringLiteral("Orvane Player v1.0 (build 211), RC 1"));
     for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&error),
                             static_cast<QWidget*>(&about)}) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/app/MainWindow.h"
-#include "core/system/cl_debugLog.h"
+#include "core/app/PlayerCore.h"
+#include "core/system/DebugLog.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeInstanceGuard.h"
 #include "fakes/FakeMainView.h"
@@ -29,7 +29,7 @@ struct Harness {
         SetLogSink(&log);
         Platform platform{graph, video, system, dialogs, shell, view, mediaInfo};
         platform.instanceGuard = &guard;
-        window = std::make_unique<MainWindow>(platform, std::move(args));
+        window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
     }
     ~Harness() {
@@ -49,7 +49,7 @@ struct Harness {
     FakeMainView view;
     FakeMediaInfoReader mediaInfo;
     FakeInstanceGuard guard;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<PlayerCore> window;
 };
 
 } // namespace ov::test

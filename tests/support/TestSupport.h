@@ -1,5 +1,5 @@
 #pragma once
-#include "core/app/MainWindowModel.h"
+#include "core/app/ViewModel.h"
 
 #include <QString>
 #include <QStringList>

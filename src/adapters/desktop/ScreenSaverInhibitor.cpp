@@ -1,6 +1,6 @@
 #include "adapters/desktop/ScreenSaverInhibitor.h"
 
-#include "core/system/cl_debugLog.h"
+#include "core/system/DebugLog.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

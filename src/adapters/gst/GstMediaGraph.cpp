@@ -2,7 +2,7 @@
 
 #include "adapters/gst/GstBench.h"
 #include "adapters/gst/GstVideoWidget.h"
-#include "core/system/cl_debugLog.h"
+#include "core/system/DebugLog.h"
 
 #include <QFile>
 #include <QMetaObject>

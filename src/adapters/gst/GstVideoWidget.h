@@ -13,7 +13,7 @@ namespace ov {
 
 class ScreenSaverInhibitor;
 
-// The video window `MainVideoScreen`: a black widget that paints the newest frame of its
+// The video window `videoScreen`: a black widget that paints the newest frame of its
 // graph, placed by the aspect mode and the digital zoom. Frames come from an app sink
 // (BGRx, cropped, colour-balanced, converted and scaled to the painted size inside
 // GStreamer), so painting is a plain copy and child widgets (logo, on-screen text) stay on

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/actions/sys_HotkeyUtils.h"
+#include "core/actions/Hotkeys.h"
 
 #include <QtCore/qnamespace.h>
 #include <cstdint>

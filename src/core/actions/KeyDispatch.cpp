@@ -1,12 +1,12 @@
 #include "core/actions/KeyDispatch.h"
 
-#include "core/actions/ov_ProgramActions.h"
-#include "core/app/MainWindow.h"
+#include "core/actions/Actions.h"
+#include "core/app/PlayerCore.h"
 
 namespace ov {
 
-bool DispatchKey(ovActions& actions, std::uint16_t key, TShiftState shift) {
-    const TKeyItem* item = FindHotkey(actions.Keys, key, shift);
+bool DispatchKey(Actions& actions, std::uint16_t key, TShiftState shift) {
+    const HotkeyBinding* item = FindHotkey(actions.Keys, key, shift);
     if (!item || item->Action.IsEmpty()) return false;
     // A copy: the action may clear the table or close the window.
     const ActionHandler action = item->Action;
@@ -14,11 +14,11 @@ bool DispatchKey(ovActions& actions, std::uint16_t key, TShiftState shift) {
     return true;
 }
 
-bool FormKeyDown(MainWindow& w, const KeyInput& input) {
-    if (!w.Actions) return false;
+bool FormKeyDown(PlayerCore& w, const KeyInput& input) {
+    if (!w.actions) return false;
     const std::uint16_t key = VirtualKeyCode(input);
     if (key == 0) return false;
-    return DispatchKey(*w.Actions, key, ShiftStateOf(input.modifiers));
+    return DispatchKey(*w.actions, key, ShiftStateOf(input.modifiers));
 }
 
 } // namespace ov

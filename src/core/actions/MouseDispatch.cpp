@@ -1,7 +1,7 @@
 #include "core/actions/MouseDispatch.h"
 
-#include "core/actions/ov_ProgramActions.h"
-#include "core/app/MainWindow.h"
+#include "core/actions/Actions.h"
+#include "core/app/PlayerCore.h"
 #include "core/app/WindowActions.h"
 #include "ports/MediaGraph.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using A = ActionOp;
 
-bool DvdActive(MainWindow& w) { return w.MovieInfo->DvdMode && w.platform.graph.Active(); }
+bool DvdActive(PlayerCore& w) { return w.movie->DvdMode && w.platform.graph.Active(); }
 
 // What each value of a mouse setting runs; a value past its table, or an empty entry, runs
 // nothing.
@@ -47,19 +47,19 @@ constexpr struct {
 };
 
 // Mouse gestures run their actions the way keys do: through the actions object.
-void Run(MainWindow& w, ActionHandler action) {
-    if (w.Actions) w.Actions->Run(action);
+void Run(PlayerCore& w, ActionHandler action) {
+    if (w.actions) w.actions->Run(action);
 }
 
 template <std::size_t N>
-void RunChosen(MainWindow& w, const ActionHandler (&choices)[N], std::uint16_t setting) {
+void RunChosen(PlayerCore& w, const ActionHandler (&choices)[N], std::uint16_t setting) {
     if (setting < N) Run(w, choices[setting]);
 }
 
 } // namespace
 
-void ToggleAllPanels(MainWindow& w) {
-    zvUIState& ui = *w.UIState;
+void ToggleAllPanels(PlayerCore& w) {
+    UiFlags& ui = *w.ui;
     const bool show = ui.AllHiddenByRightClick;
     w.model.topPanelVisible = show;
     w.model.bottomPanelVisible = show;
@@ -70,24 +70,24 @@ void ToggleAllPanels(MainWindow& w) {
     w.Publish();
 }
 
-void PanelMouseDown(MainWindow& w) { w.platform.view.StartWindowMove(); }
+void PanelMouseDown(PlayerCore& w) { w.platform.view.StartWindowMove(); }
 
-void WindowMoveEnded(MainWindow& w) { KeepOnScreen(w); }
+void WindowMoveEnded(PlayerCore& w) { KeepOnScreen(w); }
 
-void VideoMouseDown(MainWindow& w, const VideoMouseEvent& e) {
-    if (!w.MovieInfo) return;
+void VideoMouseDown(PlayerCore& w, const VideoMouseEvent& e) {
+    if (!w.movie) return;
     if (DvdActive(w))
         if (DvdControl* dvd = w.platform.graph.QueryDvdControl())
             dvd->ActivateAtPosition({e.x, e.y});
     // A window taken for a move is kept on the screen when the move ends, not while it starts.
-    const bool moving = w.Config->mLBtn == 1 &&
-                        !(w.MovieInfo->FullScreen && w.UIState->PanelsHidden) &&
+    const bool moving = w.config->mLBtn == 1 &&
+                        !(w.movie->FullScreen && w.ui->PanelsHidden) &&
                         w.platform.view.StartWindowMove();
     if (!moving) KeepOnScreen(w);
 }
 
-void VideoMouseMove(MainWindow& w, const VideoMouseEvent& e) {
-    if (!w.MovieInfo || !DvdActive(w)) return;
+void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
+    if (!w.movie || !DvdActive(w)) return;
     if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) dvd->MouseSelect({e.x, e.y});
     w.platform.video.SetAutoHideCursor(0);
     unsigned button = 0;
@@ -99,44 +99,44 @@ void VideoMouseMove(MainWindow& w, const VideoMouseEvent& e) {
     }
 }
 
-void VideoMouseUp(MainWindow& w, const VideoMouseEvent& e) {
+void VideoMouseUp(PlayerCore& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left) return;
     // The release that ends a double click is not a click of its own.
     if (w.clickEndsDoubleClick) {
         w.clickEndsDoubleClick = false;
         return;
     }
-    w.tmrMsClickDiffer.start();
+    w.clickTimer.start();
 }
 
-void VideoDblClick(MainWindow& w, const VideoMouseEvent& e) {
-    if (e.button != MouseButton::Left || !w.Config) return;
+void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e) {
+    if (e.button != MouseButton::Left || !w.config) return;
     w.clickEndsDoubleClick = true;
     // Only a pending single click is dropped: a second click after the click time would leave
     // the flag set, and the next single click would then do nothing.
-    if (w.tmrMsClickDiffer.isActive()) w.UIState->DoubleClickSeen = true;
-    RunChosen(w, kLeftDoubleClick, w.Config->mLDblBtn);
+    if (w.clickTimer.isActive()) w.ui->DoubleClickSeen = true;
+    RunChosen(w, kLeftDoubleClick, w.config->mLDblBtn);
 }
 
-void ClickTimerFired(MainWindow& w) {
-    w.tmrMsClickDiffer.stop();
-    if (!w.UIState) return;
-    if (w.UIState->DoubleClickSeen) {
-        w.UIState->DoubleClickSeen = false;
+void ClickTimerFired(PlayerCore& w) {
+    w.clickTimer.stop();
+    if (!w.ui) return;
+    if (w.ui->DoubleClickSeen) {
+        w.ui->DoubleClickSeen = false;
         return;
     }
-    RunChosen(w, kLeftClick, w.Config->mLBtn);
+    RunChosen(w, kLeftClick, w.config->mLBtn);
 }
 
-void BackgroundDblClick(MainWindow& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }
+void BackgroundDblClick(PlayerCore& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }
 
-void WheelStep(MainWindow& w, bool away) {
-    if (!w.Config || w.Config->mRoll >= std::size(kWheel)) return;
-    const bool increase = w.Config->mRollDirection ? !away : away;
-    Run(w, increase ? kWheel[w.Config->mRoll].up : kWheel[w.Config->mRoll].down);
+void WheelStep(PlayerCore& w, bool away) {
+    if (!w.config || w.config->mRoll >= std::size(kWheel)) return;
+    const bool increase = w.config->mRollDirection ? !away : away;
+    Run(w, increase ? kWheel[w.config->mRoll].up : kWheel[w.config->mRoll].down);
 }
 
-void WheelTurned(MainWindow& w, int angleDelta) {
+void WheelTurned(PlayerCore& w, int angleDelta) {
     constexpr int kNotch = 120;
     if (angleDelta == 0) return;
     // No wheel turns a hundred notches at once; the bound keeps the sum from overflowing.
@@ -151,24 +151,24 @@ void WheelTurned(MainWindow& w, int angleDelta) {
     }
 }
 
-void ApplicationMouseMove(MainWindow& w) {
-    if (!w.UIState || !w.UIState->CursorHidden) return;
-    w.UIState->CursorHidden = false;
-    w.msHideSecsRestoreTimer.start();
+void ApplicationMouseMove(PlayerCore& w) {
+    if (!w.ui || !w.ui->CursorHidden) return;
+    w.ui->CursorHidden = false;
+    w.cursorRestoreTimer.start();
 }
 
-void ApplicationMouseButton(MainWindow& w, MouseButton button) {
-    if (!w.Config) return;
+void ApplicationMouseButton(PlayerCore& w, MouseButton button) {
+    if (!w.config) return;
     if (button == MouseButton::Right)
-        RunChosen(w, kRightButton, w.Config->mRBtn);
+        RunChosen(w, kRightButton, w.config->mRBtn);
     else if (button == MouseButton::Middle)
-        RunChosen(w, kMiddleButton, w.Config->mMdlBtn);
+        RunChosen(w, kMiddleButton, w.config->mMdlBtn);
 }
 
-void CursorRestoreTimerFired(MainWindow& w) {
-    if (!w.MovieInfo || !w.MovieInfo->Opened) return;
-    w.platform.video.SetAutoHideCursor(w.Config->msHideSecs * 1000);
-    w.msHideSecsRestoreTimer.stop();
+void CursorRestoreTimerFired(PlayerCore& w) {
+    if (!w.movie || !w.movie->Opened) return;
+    w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
+    w.cursorRestoreTimer.stop();
 }
 
 } // namespace ov

@@ -3,35 +3,35 @@
 
 namespace ov {
 
-class MainWindow;
+class PlayerCore;
 
 // A press on the title or the control panel: the window is moved by the window system.
-void PanelMouseDown(MainWindow& w);
+void PanelMouseDown(PlayerCore& w);
 // The window system's move of the window has ended.
-void WindowMoveEnded(MainWindow& w);
+void WindowMoveEnded(PlayerCore& w);
 // Any button pressed on the video area, at a point of the video window.
-void VideoMouseDown(MainWindow& w, const VideoMouseEvent& e);
+void VideoMouseDown(PlayerCore& w, const VideoMouseEvent& e);
 // Mouse movement over the video window.
-void VideoMouseMove(MainWindow& w, const VideoMouseEvent& e);
+void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e);
 // A button released on the video window; a left click starts the click timer.
-void VideoMouseUp(MainWindow& w, const VideoMouseEvent& e);
-void VideoDblClick(MainWindow& w, const VideoMouseEvent& e);
+void VideoMouseUp(PlayerCore& w, const VideoMouseEvent& e);
+void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e);
 // The click timer: the single-click action, unless a double click came.
-void ClickTimerFired(MainWindow& w);
+void ClickTimerFired(PlayerCore& w);
 // A double click on the window's background or the title panel.
-void BackgroundDblClick(MainWindow& w);
+void BackgroundDblClick(PlayerCore& w);
 // One wheel notch; away = turned away from the user.
-void WheelStep(MainWindow& w, bool away);
+void WheelStep(PlayerCore& w, bool away);
 // A wheel event's vertical angle in eighths of a degree (120 = one notch; positive = away).
 // Smooth wheels and touchpads send parts of a notch: they add up, one step per whole notch.
-void WheelTurned(MainWindow& w, int angleDelta);
+void WheelTurned(PlayerCore& w, int angleDelta);
 // Every mouse message of the program's windows, before it is dispatched; never stops it.
-void ApplicationMouseMove(MainWindow& w);
-void ApplicationMouseButton(MainWindow& w, MouseButton button);
+void ApplicationMouseMove(PlayerCore& w);
+void ApplicationMouseButton(PlayerCore& w, MouseButton button);
 // The right button's "all panels" choice: hides the panels, the playlist and the splitter at
 // once, without resizing the window, or shows them again.
-void ToggleAllPanels(MainWindow& w);
+void ToggleAllPanels(PlayerCore& w);
 // The cursor restore timer.
-void CursorRestoreTimerFired(MainWindow& w);
+void CursorRestoreTimerFired(PlayerCore& w);
 
 } // namespace ov

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/app/MainWindowModel.h"
+#include "core/app/ViewModel.h"
 
 namespace ov {
 
@@ -8,7 +8,7 @@ class MainView {
 public:
     virtual ~MainView() = default;
     // Shows the model; called after every change the core makes.
-    virtual void Render(const MainWindowModel& model) = 0;
+    virtual void Render(const ViewModel& model) = 0;
     // Routes unhandled exceptions and the application's messages to the core.
     virtual void HookApplicationEvents() = 0;
     // Closes the main window; the close handler follows.

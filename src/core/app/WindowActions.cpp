@@ -1,8 +1,8 @@
 #include "core/app/WindowActions.h"
 
-#include "core/app/MainWindow.h"
+#include "core/app/PlayerCore.h"
 #include "core/app/WindowPlacement.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/playback/Loader.h"
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 #include "ports/Tray.h"
@@ -16,26 +16,26 @@ constexpr int kNudge = 10;
 constexpr int kDefaultWidth = 381;
 constexpr int kBalloonMs = 10000;
 
-Bounds Current(MainWindow& w) { return w.platform.view.CurrentBounds(); }
+Bounds Current(PlayerCore& w) { return w.platform.view.CurrentBounds(); }
 
-void SetTopPanel(MainWindow& w, bool visible) {
-    w.UIState->TopPanelHidden = !visible;
+void SetTopPanel(PlayerCore& w, bool visible) {
+    w.ui->TopPanelHidden = !visible;
     w.model.topPanelVisible = visible;
 }
 
-void SetBottomPanel(MainWindow& w, bool visible) {
-    w.UIState->BottomPanelHidden = !visible;
+void SetBottomPanel(PlayerCore& w, bool visible) {
+    w.ui->BottomPanelHidden = !visible;
     w.model.bottomPanelVisible = visible;
 }
 
-void SetPlaylistPanel(MainWindow& w, bool visible) { w.model.playlistVisible = visible; }
+void SetPlaylistPanel(PlayerCore& w, bool visible) { w.model.playlistVisible = visible; }
 
-void SetAspect(MainWindow& w, AspectMode mode) { w.platform.video.SetAspectRatio(mode); }
+void SetAspect(PlayerCore& w, AspectMode mode) { w.platform.video.SetAspectRatio(mode); }
 
-void ShowPanels(MainWindow& w) {
-    const bool fs = w.MovieInfo->FullScreen;
-    const bool keepTop = w.Config->capShowInWndMode;
-    const bool noTopInFS = w.Config->capDontShowInFSMode;
+void ShowPanels(PlayerCore& w) {
+    const bool fs = w.movie->FullScreen;
+    const bool keepTop = w.config->capShowInWndMode;
+    const bool noTopInFS = w.config->capDontShowInFSMode;
     Bounds b = Current(w);
     // What the last hide took, so that hiding and showing gives the window back to the pixel.
     const int grow =
@@ -45,19 +45,19 @@ void ShowPanels(MainWindow& w) {
     if (!fs || !noTopInFS) SetTopPanel(w, true);
     if (!keepTop && !fs) b.top -= kTitlePanelHeight;
     SetBottomPanel(w, true);
-    w.UIState->PanelsHidden = false;
-    if (w.MovieInfo->Opened) {
-        w.msHideSecsRestoreTimer.stop();
+    w.ui->PanelsHidden = false;
+    if (w.movie->Opened) {
+        w.cursorRestoreTimer.stop();
         w.platform.video.SetAutoHideCursor(0);
-        w.UIState->CursorHidden = false;
+        w.ui->CursorHidden = false;
     }
     UpdateMinimumSize(w);
     if (!fs) w.SetBounds(b);
 }
 
-void HidePanels(MainWindow& w) {
-    const bool fs = w.MovieInfo->FullScreen;
-    const bool keepTop = w.Config->capShowInWndMode;
+void HidePanels(PlayerCore& w) {
+    const bool fs = w.movie->FullScreen;
+    const bool keepTop = w.config->capShowInWndMode;
     const Bounds before = Current(w);
     Bounds b = before;
     if (!fs && !keepTop) b.height -= kTitlePanelHeight;
@@ -65,7 +65,7 @@ void HidePanels(MainWindow& w) {
     if (!keepTop && !fs) b.top += kTitlePanelHeight;
     if (!fs) b.height -= kControlPanelHeight;
     SetBottomPanel(w, false);
-    w.UIState->PanelsHidden = true;
+    w.ui->PanelsHidden = true;
     UpdateMinimumSize(w);
     w.hiddenPanelsHeight.reset();
     if (!fs) {
@@ -73,72 +73,72 @@ void HidePanels(MainWindow& w) {
         b.height = std::max(b.height, w.model.minHeight);
         w.hiddenPanelsHeight = before.height - b.height;
     }
-    if (w.MovieInfo->Opened) {
+    if (w.movie->Opened) {
         w.platform.video.SetAutoHideCursor(100);
-        w.UIState->CursorHidden = true;
+        w.ui->CursorHidden = true;
         // The full-screen window has no position of its own to move; its normal bounds stay.
-        if (!w.UIState->WindowNudged && !fs) {
+        if (!w.ui->WindowNudged && !fs) {
             b.top -= kNudge;
-            w.UIState->WindowNudged = true;
+            w.ui->WindowNudged = true;
         }
     }
     if (!fs) w.SetBounds(b);
 }
 
-void FullScreenOff(MainWindow& w) {
-    w.MovieInfo->FullScreen = false;
+void FullScreenOff(PlayerCore& w) {
+    w.movie->FullScreen = false;
     w.platform.video.SetAutoHideCursor(0);
     w.model.maximized = false;
     SetTopPanel(w, true);
     SetBottomPanel(w, true);
-    w.UIState->PanelsHidden = false;
+    w.ui->PanelsHidden = false;
     w.hiddenPanelsHeight.reset();
-    if (w.UIState->PlaylistHiddenForFullScreen) {
+    if (w.ui->PlaylistHiddenForFullScreen) {
         SetPlaylistPanel(w, true);
-        w.UIState->PlaylistHiddenForFullScreen = false;
+        w.ui->PlaylistHiddenForFullScreen = false;
     }
     UpdateMinimumSize(w);
 }
 
-void FullScreenOn(MainWindow& w) {
-    w.MovieInfo->FullScreen = true;
-    w.platform.video.SetAutoHideCursor(w.Config->msHideSecs * 1000);
+void FullScreenOn(PlayerCore& w) {
+    w.movie->FullScreen = true;
+    w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
     w.platform.video.RepaintBackground();
     w.model.maximized = true;
-    w.UIState->PanelsHidden = false;
+    w.ui->PanelsHidden = false;
     ui_hidePanels(w);
-    if (!w.UIState->PlaylistHidden) {
+    if (!w.ui->PlaylistHidden) {
         SetPlaylistPanel(w, false);
-        w.UIState->PlaylistHiddenForFullScreen = true;
+        w.ui->PlaylistHiddenForFullScreen = true;
     } else {
-        w.UIState->PlaylistHiddenForFullScreen = false;
+        w.ui->PlaylistHiddenForFullScreen = false;
     }
 }
 
 // Centred on the screen the window is on now.
-Bounds CentreFor(MainWindow& w, Bounds b) {
-    return MainWindow::CentredBounds(w.ScreenAreaFor(Current(w)), b.width, b.height);
+Bounds CentreFor(PlayerCore& w, Bounds b) {
+    return PlayerCore::CentredBounds(w.ScreenAreaFor(Current(w)), b.width, b.height);
 }
 
 // Width the playlist and its splitter take beside the picture while the playlist shows.
-int PlaylistSpan(const MainWindowModel& m) {
+int PlaylistSpan(const ViewModel& m) {
     return m.playlistVisible ? m.playlistWidth + kSplitterHandleWidth : 0;
 }
 
 // Height the shown panels take above and below the picture.
-int PanelSpan(const MainWindowModel& m) {
+int PanelSpan(const ViewModel& m) {
     return (m.topPanelVisible ? kTitlePanelHeight : 0) +
            (m.bottomPanelVisible ? kControlPanelHeight : 0);
 }
 
-Bounds AtLeastMinimum(const MainWindow& w, Bounds b) {
+Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
     b.width = std::max(b.width, w.model.minWidth);
     b.height = std::max(b.height, w.model.minHeight);
     return b;
 }
 
 // The window whose video area is the picture, exactly.
-Bounds AroundPicture(MainWindow& w, Bounds b) {
+Bounds AroundPicture(PlayerCore& w, Bounds b) {
     const QSize picture = MoviePicture(w);
     b.width = picture.width() + PlaylistSpan(w.model);
     b.height = picture.height() + PanelSpan(w.model);
@@ -147,8 +147,8 @@ Bounds AroundPicture(MainWindow& w, Bounds b) {
 
 } // namespace
 
-QSize MoviePicture(MainWindow& w) {
-    const QSize picture(w.MovieInfo->VideoWidth, w.MovieInfo->VideoHeight);
+QSize MoviePicture(PlayerCore& w) {
+    const QSize picture(w.movie->VideoWidth, w.movie->VideoHeight);
     const ScreenRect area = w.ScreenAreaFor(Current(w));
     if (area.width <= 0 || area.height <= 0) return picture;
     // Room for both panels, so that showing them never pushes the window past the screen.
@@ -156,9 +156,9 @@ QSize MoviePicture(MainWindow& w) {
                              area.height - kTitlePanelHeight - kControlPanelHeight});
 }
 
-void UpdateMinimumSize(MainWindow& w) {
+void UpdateMinimumSize(PlayerCore& w) {
     const QSize picture = MoviePicture(w);
-    const zvUIState& ui = *w.UIState;
+    const UiFlags& ui = *w.ui;
     int height = picture.height();
     if (!ui.PanelsHidden) {
         if (!ui.TopPanelHidden) height += kTitlePanelHeight;
@@ -168,9 +168,9 @@ void UpdateMinimumSize(MainWindow& w) {
     w.model.minHeight = std::max(height, kMinWindowHeight);
 }
 
-Bounds LoadedMovieBounds(MainWindow& w, bool sizeToMovie) {
+Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
     Bounds b = Current(w);
-    const zvMovieInfo& movie = *w.MovieInfo;
+    const MovieState& movie = *w.movie;
     if (sizeToMovie) {
         if (movie.VideoWidth <= 0 || movie.VideoHeight <= 0) {
             // Nothing to show: the smallest window.
@@ -183,35 +183,35 @@ Bounds LoadedMovieBounds(MainWindow& w, bool sizeToMovie) {
     return CentreFor(w, AtLeastMinimum(w, b));
 }
 
-void ui_MaximizeApp(MainWindow& w) {
+void ui_MaximizeApp(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     else FullScreenOn(w);
     w.Publish();
 }
 
-void ui_hidePanels(MainWindow& w) {
-    if (w.UIState->PanelsHidden) ShowPanels(w);
+void ui_hidePanels(PlayerCore& w) {
+    if (w.ui->PanelsHidden) ShowPanels(w);
     else HidePanels(w);
     w.Publish();
 }
 
-void ui_ShowPlaylist(MainWindow& w) {
-    w.UIState->PlaylistHidden = !w.UIState->PlaylistHidden;
+void ui_ShowPlaylist(PlayerCore& w) {
+    w.ui->PlaylistHidden = !w.ui->PlaylistHidden;
     ApplyPlaylistVisibility(w);
-    w.Config->playlistIsClosed = w.UIState->PlaylistHidden;
+    w.config->playlistIsClosed = w.ui->PlaylistHidden;
 }
 
-void ApplyPlaylistVisibility(MainWindow& w) {
-    SetPlaylistPanel(w, !w.UIState->PlaylistHidden);
+void ApplyPlaylistVisibility(PlayerCore& w) {
+    SetPlaylistPanel(w, !w.ui->PlaylistHidden);
     w.Publish();
 }
 
-void ui_appOnTop(MainWindow& w) {
+void ui_appOnTop(PlayerCore& w) {
     w.model.stayOnTop = !w.model.stayOnTop;
     w.Publish();
 }
 
-void ui_originalWindowSize(MainWindow& w) {
+void ui_originalWindowSize(PlayerCore& w) {
     // Centred for the size it has now, then given the default size.
     Bounds b = CentreFor(w, Current(w));
     b.width = std::max(kDefaultWidth, w.model.minWidth);
@@ -221,15 +221,15 @@ void ui_originalWindowSize(MainWindow& w) {
     w.Publish();
 }
 
-void dm_SetOriginalSize(MainWindow& w) {
+void dm_SetOriginalSize(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     w.SetBounds(CentreFor(w, AroundPicture(w, Current(w))));
     w.Publish();
 }
 
-void ar_SetFullScreen(MainWindow& w) { SetAspect(w, AspectMode::rmCrop); }
-void ar_SetWideScreen(MainWindow& w) { SetAspect(w, AspectMode::rmLetterBox); }
-void ar_SetXY(MainWindow& w) { SetAspect(w, AspectMode::rmStretched); }
+void ar_SetFullScreen(PlayerCore& w) { SetAspect(w, AspectMode::rmCrop); }
+void ar_SetWideScreen(PlayerCore& w) { SetAspect(w, AspectMode::rmLetterBox); }
+void ar_SetXY(PlayerCore& w) { SetAspect(w, AspectMode::rmStretched); }
 
 int ZoomInLevel(int level) {
     if (level >= 99) return level;
@@ -241,15 +241,15 @@ int ZoomOutLevel(int level) {
     return level > 5 ? level - 5 : 0;
 }
 
-void dm_ZoomIn(MainWindow& w) {
+void dm_ZoomIn(PlayerCore& w) {
     w.platform.video.SetDigitalZoom(ZoomInLevel(w.platform.video.DigitalZoom()));
 }
 
-void dm_ZoomOut(MainWindow& w) {
+void dm_ZoomOut(PlayerCore& w) {
     w.platform.video.SetDigitalZoom(ZoomOutLevel(w.platform.video.DigitalZoom()));
 }
 
-void KeepOnScreen(MainWindow& w) {
+void KeepOnScreen(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) return;
     Bounds b = Current(w);
     const Bounds before = b;
@@ -259,7 +259,7 @@ void KeepOnScreen(MainWindow& w) {
     if (b.left >= right - b.width) b.left = right - b.width;
     if (b.top >= bottom - b.height) {
         b.top = bottom - b.height;
-        if (!w.UIState->TopPanelHidden) b.top -= kTitlePanelHeight;
+        if (!w.ui->TopPanelHidden) b.top -= kTitlePanelHeight;
     }
     if (!(b == before)) {
         w.SetBounds(b);
@@ -267,20 +267,20 @@ void KeepOnScreen(MainWindow& w) {
     }
 }
 
-void ActivationChanged(MainWindow& w, bool active) {
-    if (!w.Config || !w.Config->mscAutoPPWhenInActive || !w.MovieInfo->Opened) return;
-    const zvUIState& ui = *w.UIState;
+void ActivationChanged(PlayerCore& w, bool active) {
+    if (!w.config || !w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
+    const UiFlags& ui = *w.ui;
     const bool exempt = ui.WindowHideToggle && ui.AddButtonUsed && ui.MovieClosed;
     if (w.model.stayOnTop && exempt) return;
     if (active) {
-        if (w.Config->ovBeginPlaying && !ui.PausedByUser) {
+        if (w.config->ovBeginPlaying && !ui.PausedByUser) {
             w.platform.graph.Play();
             if (w.platform.tray)
                 w.platform.tray->ShowBalloon(QStringLiteral("Are you back?."),
-                                             "Continue watching " + w.MovieInfo->Title + "...",
+                                             "Continue watching " + w.movie->Title + "...",
                                              BalloonIcon::Info, kBalloonMs);
         }
-    } else if (!exempt && w.MovieInfo->Playing && !ui.PausedByUser) {
+    } else if (!exempt && w.movie->Playing && !ui.PausedByUser) {
         w.platform.graph.Pause();
         if (w.platform.tray)
             w.platform.tray->ShowBalloon(
@@ -290,8 +290,8 @@ void ActivationChanged(MainWindow& w, bool active) {
     }
 }
 
-void WindowHidden(MainWindow& w) {
-    if (w.UIState) w.UIState->WindowHideToggle = !w.UIState->WindowHideToggle;
+void WindowHidden(PlayerCore& w) {
+    if (w.ui) w.ui->WindowHideToggle = !w.ui->WindowHideToggle;
 }
 
 } // namespace ov

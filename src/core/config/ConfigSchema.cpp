@@ -8,7 +8,7 @@ const ConfigField* FindConfigField(std::string_view name) {
     return nullptr;
 }
 
-void StoreNumber(zvOVConfigInfo& config, const ConfigField& field, std::int64_t value) {
+void StoreNumber(Config& config, const ConfigField& field, std::int64_t value) {
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(config.*member)>;
@@ -24,7 +24,7 @@ void StoreNumber(zvOVConfigInfo& config, const ConfigField& field, std::int64_t 
         field.ref);
 }
 
-std::int64_t LoadNumber(const zvOVConfigInfo& config, const ConfigField& field) {
+std::int64_t LoadNumber(const Config& config, const ConfigField& field) {
     return std::visit(
         [&](auto member) -> std::int64_t {
             using T = std::remove_cvref_t<decltype(config.*member)>;
@@ -36,7 +36,7 @@ std::int64_t LoadNumber(const zvOVConfigInfo& config, const ConfigField& field) 
         field.ref);
 }
 
-void ApplyDefaults(zvOVConfigInfo& config, DefaultSet set, const DefaultContext& context) {
+void ApplyDefaults(Config& config, DefaultSet set, const DefaultContext& context) {
     for (const ConfigField& field : kConfigFields) {
         const ConfigDefault& d = set == DefaultSet::Reader     ? field.reader
                                  : set == DefaultSet::FirstRun ? field.firstRun
@@ -54,7 +54,7 @@ void ApplyDefaults(zvOVConfigInfo& config, DefaultSet set, const DefaultContext&
                 d.kind == ConfigDefault::Kind::PicturesFolder  ? context.picturesFolder
                 : d.kind == ConfigDefault::Kind::ProgramFolder ? context.programFolder
                                                                : QString();
-            config.*std::get<QString zvOVConfigInfo::*>(field.ref) = text;
+            config.*std::get<QString Config::*>(field.ref) = text;
             break;
         }
         }
@@ -66,7 +66,7 @@ std::uint16_t SecondsToMsCopy(std::uint16_t seconds) {
     return static_cast<std::uint16_t>((QString::number(seconds) + "000").toLongLong());
 }
 
-void DeriveMsCopies(zvOVConfigInfo& config) {
+void DeriveMsCopies(Config& config) {
     config.vSkngMs = SecondsToMsCopy(config.vSkng);
     config.vSkngStepMs = SecondsToMsCopy(config.vSkngStep);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/config/sys_Types.h"
+#include "core/config/ConfigRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -18,9 +18,9 @@ struct ConfigDefault {
     std::int64_t number = 0;
 };
 
-using ConfigFieldRef = std::variant<std::uint8_t zvOVConfigInfo::*, std::uint16_t zvOVConfigInfo::*,
-                                    std::int16_t zvOVConfigInfo::*, std::int32_t zvOVConfigInfo::*,
-                                    std::int64_t zvOVConfigInfo::*, QString zvOVConfigInfo::*>;
+using ConfigFieldRef = std::variant<std::uint8_t Config::*, std::uint16_t Config::*,
+                                    std::int16_t Config::*, std::int32_t Config::*,
+                                    std::int64_t Config::*, QString Config::*>;
 
 struct ConfigField {
     std::string_view name;
@@ -52,7 +52,7 @@ constexpr ConfigDefault kEmpty{K::Empty, 0};
 constexpr ConfigDefault kPictures{K::PicturesFolder, 0};
 constexpr ConfigDefault kProgram{K::ProgramFolder, 0};
 
-using C = zvOVConfigInfo;
+using C = Config;
 using W = FieldWidth;
 
 // name, element, attribute, width, field, reader default, first-run value, reset value
@@ -149,15 +149,15 @@ consteval const ConfigField* ConfigFieldNamed(std::string_view name) {
 }
 
 // Stores a number in the field, cut to the field's width as the record holds it.
-void StoreNumber(zvOVConfigInfo& config, const ConfigField& field, std::int64_t value);
+void StoreNumber(Config& config, const ConfigField& field, std::int64_t value);
 // Reads a numeric field widened back to 64 bits (unsigned fields stay non-negative).
-std::int64_t LoadNumber(const zvOVConfigInfo& config, const ConfigField& field);
+std::int64_t LoadNumber(const Config& config, const ConfigField& field);
 
 // Gives every field the default of the set; fields whose default is none are left alone.
-void ApplyDefaults(zvOVConfigInfo& config, DefaultSet set, const DefaultContext& context);
+void ApplyDefaults(Config& config, DefaultSet set, const DefaultContext& context);
 // The seconds value's millisecond copy: its decimal text followed by "000", in 16 bits.
 std::uint16_t SecondsToMsCopy(std::uint16_t seconds);
 // Fills vSkngMs and vSkngStepMs.
-void DeriveMsCopies(zvOVConfigInfo& config);
+void DeriveMsCopies(Config& config);
 
 } // namespace ov

@@ -1,26 +1,26 @@
 #include "core/playlist/PlaylistOps.h"
 
-#include "core/app/MainWindow.h"
-#include "core/playback/cl_playFunctions.h"
+#include "core/app/PlayerCore.h"
+#include "core/playback/Loader.h"
 
 namespace ov {
 
-void NoteMovieLoaded(MainWindow& w) {
-    zvPlayListItem& list = *w.PlayList;
+void NoteMovieLoaded(PlayerCore& w) {
+    PlaylistRecord& list = *w.playlistRecord;
     if (list.CurrentIndex == -1) list.CurrentIndex = 0;
     if (list.CurrentIndex < kPlaylistSlots)
-        list.Durations[list.CurrentIndex] = w.VFVideoInfo1.Video.DurationText.left(255);
+        list.Durations[list.CurrentIndex] = w.mediaSummary.Video.DurationText.left(255);
     if (w.model.playlist.Count() < 2) w.model.playlist.ItemIndex = 0;
 }
 
-void NoteDroppedMovie(MainWindow& w) {
-    if (!w.UIState->FilesDropped) return;
-    w.PlayList->CurrentName = w.MovieInfo->Title;
-    w.PlayList->CurrentFolder = ExtractFilePath(w.MovieInfo->FullPath);
+void NoteDroppedMovie(PlayerCore& w) {
+    if (!w.ui->FilesDropped) return;
+    w.playlistRecord->CurrentName = w.movie->Title;
+    w.playlistRecord->CurrentFolder = ExtractFilePath(w.movie->FullPath);
 }
 
-void AdvanceAfterEnd(MainWindow& w) {
-    zvPlayListItem& list = *w.PlayList;
+void AdvanceAfterEnd(PlayerCore& w) {
+    PlaylistRecord& list = *w.playlistRecord;
     PlaylistBox& box = w.model.playlist;
     if (list.CurrentIndex < box.Count() - 1) {
         const int next = box.ItemIndex + 1;
@@ -39,13 +39,13 @@ void AdvanceAfterEnd(MainWindow& w) {
     UpdatePlaylistButtons(w);
 }
 
-void PlaylistEnded(MainWindow& w) {
+void PlaylistEnded(PlayerCore& w) {
     // 1: close the player. Turning the computer off comes with the countdown dialog.
-    if (w.Config->pIfEnd == 1) w.ExitProgram();
+    if (w.config->pIfEnd == 1) w.ExitProgram();
 }
 
-void UpdatePlaylistButtons(MainWindow& w) {
-    const int index = w.PlayList->CurrentIndex;
+void UpdatePlaylistButtons(PlayerCore& w) {
+    const int index = w.playlistRecord->CurrentIndex;
     w.model.playlistPrevEnabled = index >= 1;
     w.model.playlistNextEnabled = index < w.model.playlist.Count() - 1;
     w.Publish();

@@ -1,0 +1,304 @@
+#include "core/app/PlayerCore.h"
+
+#include "core/actions/MouseDispatch.h"
+#include "core/app/OverlayText.h"
+#include "core/app/TrayIcon.h"
+#include "core/app/WindowPlacement.h"
+#include "core/actions/Hotkeys.h"
+#include "core/app/ProgramFolder.h"
+#include "core/config/ConfigFile.h"
+#include "core/playback/Loader.h"
+#include "core/system/DebugLog.h"
+#include "core/system/SystemChecks.h"
+#include "ports/Dialogs.h"
+#include "ports/InstanceGuard.h"
+#include "ports/MediaGraph.h"
+#include "ports/SystemInfo.h"
+#include "ports/VideoWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+namespace ov {
+
+namespace {
+const QString kProductName = QStringLiteral("Orvane Player");
+const QString kReleaseTag = QStringLiteral("Release Candidate");
+} // namespace
+
+PlayerCore::PlayerCore(Platform p, QStringList arguments)
+    : platform(p), errorReporter(p.system, p.clipboard, p.showErrorReport),
+      mediaSummary(p.mediaInfo), arguments_(std::move(arguments)) {
+    QObject::connect(&playTimer, &QTimer::timeout, [this] { PlayTimerTick(*this); });
+    overlayTimer.setInterval(1000);
+    QObject::connect(&overlayTimer, &QTimer::timeout, [this] { OverlayTimerTick(*this); });
+    platform.graph.events.OnGraphComplete = [this] { FilterGraph1GraphComplete(*this); };
+    platform.graph.events.OnRenderFailed = [this](const QString& message) {
+        FilterGraph1RenderFailed(*this, message);
+    };
+    platform.graph.events.OnDurationChanged = [this](RefTime) {
+        FilterGraph1DurationChanged(*this);
+    };
+    QObject::connect(&clickTimer, &QTimer::timeout, [this] { ClickTimerFired(*this); });
+    cursorRestoreTimer.setInterval(1000);
+    QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
+                     [this] { CursorRestoreTimerFired(*this); });
+    VideoWindowEvents& video = platform.video.events;
+    video.OnMouseDown = [this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); };
+    video.OnMouseMove = [this](const VideoMouseEvent& e) { VideoMouseMove(*this, e); };
+    video.OnMouseUp = [this](const VideoMouseEvent& e) { VideoMouseUp(*this, e); };
+    video.OnDblClick = [this](const VideoMouseEvent& e) { VideoDblClick(*this, e); };
+    // The seek bar's design values; start-up gives it the player's look.
+    seekBar.SetColorBar(clYellow);
+    seekBar.SetColorLBegin(clAqua);
+    seekBar.SetColorLEnd(clFuchsia);
+    seekBar.SetColorLoop(clLime);
+    seekBar.SetColorBorder(clYellow);
+    seekBar.SetBorderWidth(1);
+    seekBar.SetBevelOuterWidth(0);
+    seekBar.SetPosition(50);
+    seekBar.SetMax(100);
+    seekBar.SetLoopEnd(100);
+    seekBar.SetPositionDefault(50);
+    seekBar.SetBounds(676, 15);
+    if (platform.instanceGuard)
+        platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
+            SecondStartRequest(file);
+        };
+}
+
+PlayerCore::~PlayerCore() {
+    if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
+}
+
+void PlayerCore::Publish() { platform.view.Render(model); }
+
+void PlayerCore::FormCreate() {
+    try {
+        StartupSequence();
+    } catch (const std::exception& e) {
+        // The remaining steps are skipped; the window opens with what is set up so far.
+        AppException(e);
+    }
+    Publish();
+    stage_ = Stage::Running;
+    // A message box of start-up lets later starts through before the player is ready for them.
+    if (!pendingSecondStartFile_.isEmpty())
+        SecondStartRequest(std::exchange(pendingSecondStartFile_, QString()));
+}
+
+void PlayerCore::StartupSequence() {
+    // 1
+    DebugLogHeader(platform.system);
+    DebugLog("Program execution start.");
+    DebugLog("Initialize Main Window.");
+    // 2
+    SetDateSeparator(QLatin1Char('.'));
+    // 3
+    startupTitle = kProductName + " v" + GetProgramVersion(platform.system, 3) + " " + kReleaseTag;
+    model.titleCaption = startupTitle;
+    model.titleBold = true;
+    // 4
+    platform.view.HookApplicationEvents();
+    if (platform.tray) ShowTrayIcon(*platform.tray, platform.system);
+    // 5
+    DebugLog("Initialize Orvane Player Engine");
+    actions = std::make_unique<Actions>(*this);
+    position = std::make_unique<MediaPosition>();
+    // 6
+    DebugLog("Allocate memory for system objects.");
+    movie = std::make_unique<MovieState>();
+    ui = std::make_unique<UiFlags>();
+    playlistRecord = std::make_unique<PlaylistRecord>();
+    // 7
+    DebugLog("Initialize конфигурасьён.");
+    configFile = std::make_unique<ConfigFileContext>(ProgramFolder(), platform.shell, platform.dialogs);
+    config = LoadConfiguration(*configFile);
+    LoadHotkeys(actions->Keys, *configFile);
+    // 8
+    *movie = MovieState{};
+    movie->Volume = static_cast<std::int16_t>(config->volume);
+    movie->Rate = 1.0;
+    *ui = UiFlags{};
+    ui->PlaylistHidden = config->playlistIsClosed != 0;
+    playlistRecord->CurrentName.clear();
+    playlistRecord->DroppedPath.clear();
+    playlistRecord->CurrentFolder.clear();
+    playlistRecord->CurrentIndex = -1;
+    // 9
+    DebugLog("Set UI elements.");
+    model.playCaption = QStringLiteral(">");
+    zvSoundLevelChange(movie->Volume);
+    model.logoVisible = true;
+    model.playlistNextEnabled = false;
+    model.playlistPrevEnabled = false;
+    platform.video.SetAspectRatio(AspectMode::rmLetterBox);
+    // 10
+    model.minWidth = kMinWindowWidth;
+    model.minHeight = kMinWindowHeight;
+    seekBar.SetHeight(8);
+    seekBar.SetColorBackground(clWhite);
+    seekBar.SetColorLBegin(clWhite);
+    seekBar.SetColorLoop(clBlack);
+    seekBar.SetColorBorder(clBlack);
+    seekBar.SetColorBevelSingle(Rgb(255, 255, 0));
+    seekBar.SetColorBar(Rgb(0, 255, 0));
+    seekBar.SetMarkerWidth(0);
+    // 11
+    model.hintPauseMs = 800;
+    model.hintHidePauseMs = 30000;
+    // 12: the shutdown countdown dialog is created hidden with the application.
+    // 13
+    SetProgressMin(*this, 0);
+    SetProgressPos(*this, 0);
+    // 14
+    model.playlistVisible = !ui->PlaylistHidden;
+    model.playlistWidth = config->asPlaylistWidth;
+    model.timeLineText.clear();
+    // 15: double buffering is the view's own.
+    // 16
+    SetBounds(StartBounds(*config, platform.system.Screens(), model.bounds));
+    // 17
+    clickTimer.setInterval(150);
+    clickTimer.stop();
+    playTimer.setInterval(100);
+    playTimer.stop();
+    // 18
+    model.overlayFont = {QStringLiteral("Arial"), 15, 7, 700, true};
+    onScreenFontCreated = true;
+    Publish();
+    // A damaged settings file is rebuilt from what is in effect now, and the user is told.
+    RepairDamagedConfiguration(*this);
+    // 19
+    DebugLog("Checking system requirements...");
+    CheckSystemRequirements(platform.system, platform.dialogs, [this] { CloseMovie(*this); });
+    // 20
+    DebugLog("Checking command line...");
+    const QString file = CommandLineFile(arguments_);
+    if (!file.isEmpty()) OpenFromCommandLine(file);
+    // 21: the saved playlist, when remembered, is loaded after the command-line file.
+}
+
+Bounds PlayerCore::CentredBounds(const ScreenRect& area, int width, int height) {
+    return CentredIn(area, width, height);
+}
+
+Bounds PlayerCore::StartBounds(const Config& config, const std::vector<ScreenArea>& screens,
+                               const Bounds& design) {
+    const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front().available;
+    Bounds bounds = config.RmbWndState && config.hasWindowBounds
+                        ? Bounds{config.wndPosX, config.wndPosY, config.wndWidth, config.wndHeight}
+                        : CentredBounds(primary, design.width, design.height);
+    if (config.wasClosedInFullScreen) {
+        bounds.width = kMinWindowWidth;
+        bounds.height = kMinWindowHeight;
+    }
+    // A monitor unplugged since, or a hand-edited position: back where the user can reach it.
+    if (!screens.empty() && !WindowReachable(screens, bounds)) {
+        const int width = std::min(bounds.width, std::max(primary.width, kMinWindowWidth));
+        const int height = std::min(bounds.height, std::max(primary.height, kMinWindowHeight));
+        bounds = CentredBounds(primary, width, height);
+    }
+    return bounds;
+}
+
+ScreenRect PlayerCore::ScreenAreaFor(const Bounds& window) {
+    const std::vector<ScreenArea> screens = platform.system.Screens();
+    if (!screens.empty()) return ScreenAreaOf(screens, window);
+    // No screen list: the primary screen's size at the origin.
+    const ScreenProperties primary = platform.system.PrimaryScreen();
+    return {0, 0, primary.width, primary.height};
+}
+
+QString PlayerCore::CommandLineFile(const QStringList& arguments) {
+    if (arguments.size() != 1) return {};
+    const QFileInfo info(arguments.first());
+    if (!info.exists() || info.isDir()) return {};
+    // Kept absolute: the path is remembered and must name the same file from any folder.
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+void PlayerCore::OpenFromCommandLine(const QString& path) { OpenMedia(*this, path, true); }
+
+void PlayerCore::SecondStartRequest(const QString& file) {
+    // A closed window is not shown again.
+    if (stage_ == Stage::Closed) return;
+    platform.view.BringToFront();
+    // The sender made the path absolute; a relative one would be read against this player's
+    // working folder, which is not the one it was given in.
+    if (file.isEmpty() || !QFileInfo(file).isAbsolute() || CommandLineFile({file}).isEmpty())
+        return;
+    if (stage_ == Stage::Starting) {
+        pendingSecondStartFile_ = file;
+        return;
+    }
+    // A start-up that failed half-way has not made everything a movie needs.
+    if (movie && ui && playlistRecord && config && actions) OpenFromCommandLine(file);
+}
+
+void PlayerCore::actionCloseProgramClick() {
+    model.closeButtonEnabled = false;
+    Publish();
+    ExitProgram();
+}
+
+void PlayerCore::ExitProgram() {
+    // 1: the resume position is stored by the resume cache when a movie is loaded.
+    if (movie && movie->Opened && config && config->ovSeekToLastStop)
+        DebugLog("Trying to save current video pos.");
+    // 2
+    if (configFile && config) SaveAutosave(*configFile, *config, AutosaveStateOf(*this));
+    // 3
+    ShowOverlayText(*this, QString(), 3, 0);
+    // 4: the playlist file is written by the playlist when it is remembered.
+    // 5
+    platform.view.CloseWindow();
+}
+
+void PlayerCore::FormClose() {
+    stage_ = Stage::Closed;
+    // 1
+    if (movie && (movie->Opened || movie->Playing)) {
+        DebugLog("Closing a movie...");
+        CloseMovie(*this);
+    }
+    // 2
+    DebugLog("Freeing memory...");
+    platform.graph.ClearGraph();
+    platform.graph.SetActive(false);
+    // 3
+    playTimer.stop();
+    overlayTimer.stop();
+    movie.reset();
+    ui.reset();
+    config.reset();
+    if (actions) ClearHotkeys(actions->Keys);
+    actions.reset();
+    position.reset();
+    onScreenFontCreated = false;
+}
+
+void PlayerCore::FormDestroy() {
+    if (platform.tray) platform.tray->SetVisible(false);
+    DebugLog("Close Main Window.");
+    DebugLogStop();
+}
+
+void PlayerCore::SetBounds(const Bounds& bounds) {
+    model.bounds = bounds;
+    ++model.boundsSerial;
+}
+
+void PlayerCore::PlaylistPanelResized(int width) { model.playlistWidth = width; }
+
+void PlayerCore::zvSoundLevelChange(int position) {
+    model.soundLevel = std::clamp(position, 0, 10000);
+    platform.graph.SetVolume(model.soundLevel);
+}
+
+void PlayerCore::AppException(const std::exception& error, const QString& senderClass) {
+    errorReporter.Report(error, senderClass);
+}
+
+} // namespace ov

@@ -1,0 +1,377 @@
+#include "core/playback/Loader.h"
+
+#include "core/app/PlayerCore.h"
+#include "core/app/OverlayText.h"
+#include "core/app/WindowActions.h"
+#include "core/playback/Seeking.h"
+#include "core/playback/RefTime.h"
+#include "core/playlist/PlaylistOps.h"
+#include "core/system/DebugLog.h"
+#include "core/system/VideoExtensions.h"
+#include "ports/Dialogs.h"
+#include "ports/MediaGraph.h"
+#include "ports/VideoWindow.h"
+
+#include <QFileInfo>
+
+namespace ov {
+
+namespace {
+const QString kCaption = QStringLiteral("Orvane Player");
+const QString kPlaying = QStringLiteral("||");
+const QString kNotPlaying = QStringLiteral(">");
+
+void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox(text, kCaption); }
+
+QString Quoted(const QString& s) { return "\"" + s + "\""; }
+
+// A new entry at the end of the list with its name and folder slots; false when full.
+bool AppendEntry(PlayerCore& w, const QString& path) {
+    PlaylistBox& box = w.model.playlist;
+    if (box.Count() >= kPlaylistSlots) return false;
+    PlaylistRecord& list = *w.playlistRecord;
+    list.CurrentName = ExtractFileName(path);
+    list.CurrentFolder = ExtractFilePath(path);
+    box.items << list.CurrentName;
+    const int p = box.Count() - 1;
+    list.Names[p] = list.CurrentName;
+    list.Folders[p] = list.CurrentFolder;
+    list.Durations[p].clear();
+    return true;
+}
+
+void LoadedFine(PlayerCore& w) {
+    DebugLog("I got " + w.movie->Title + ". Seems, this file has been loaded fine.");
+}
+} // namespace
+
+QString ExtractFilePath(const QString& path) {
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString ExtractFileName(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+bool FileExistsNotDir(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+void InitializeMovie(PlayerCore& w, const QString& path) {
+    MovieState& movie = *w.movie;
+    const Config& config = *w.config;
+    ViewModel& m = w.model;
+    // 1
+    DebugLog("cl_initializeMovie: I got " + Quoted(path));
+    // 2
+    if (!FileExistsNotDir(path)) {
+        Message(w, "Error: A movie named " + Quoted(path) + " is not exist!!");
+        return;
+    }
+    // 3
+    if (movie.Opened || movie.Playing) CloseMovie(w);
+    // 4
+    movie.FullPath = path;
+    movie.FileName = ExtractFileName(path);
+    const QString ext = ExtractFileExt(movie.FileName);
+    movie.Title = movie.FileName.left(movie.FileName.size() - ext.size());
+    NoteDroppedMovie(w);
+    // 5
+    if (!IsVideoFile(ext)) {
+        w.Publish();
+        return;
+    }
+    // 6
+    w.mediaSummary.FileName = path;
+    // A DVD is opened by its information file; ".ifo" elsewhere in the path means nothing.
+    movie.DvdMode = ext.compare(QStringLiteral(".ifo"), Qt::CaseInsensitive) == 0;
+    if (!movie.DvdMode) w.mediaSummary.Analyze();
+    // 7
+    OpenMedia(w, path, false);
+    // 8
+    const QFileInfo entry(path);
+    movie.FileSize = entry.exists() && !entry.isDir() ? static_cast<std::int32_t>(entry.size()) : -1;
+    movie.VideoWidth = w.mediaSummary.Video.Width;
+    movie.VideoHeight = w.mediaSummary.Video.Height;
+    movie.FourCC = w.mediaSummary.Video.FourCC;
+    // 9
+    m.titleCaption = movie.Title;
+    w.platform.video.SetAutoHideCursor(config.msHideSecs * 1000);
+    // 10
+    movie.DurationMs = w.platform.graph.Duration();
+    const ColorValues colors = w.platform.video.ColorControl();
+    movie.Brightness = static_cast<std::int16_t>(colors.Brightness);
+    movie.Contrast = static_cast<std::int16_t>(colors.Contrast);
+    movie.Saturation = static_cast<std::int16_t>(colors.Saturation);
+    movie.Hue = static_cast<std::int16_t>(colors.Hue);
+    // 11: the layout keeps the elapsed time beside its separator.
+    // 12: the minimum size follows the picture, with step 16.
+    // 13
+    w.playTimer.start();
+    w.seekBar.SetMarkerWidth(4);
+    w.seekBar.SetLoopBEnabled(true);
+    // 14
+    w.position->RefreshSeeking(w.platform.graph);
+    movie.StopTime = w.position->StopPosition();
+    m.totalText = FormatRefTime(false, movie.StopTime);
+    SetProgressMax(w, movie.StopTime);
+    w.seekBar.SetLoopEnd(movie.StopTime);
+    // 15
+    NoteMovieLoaded(w);
+    // 16
+    UpdateMinimumSize(w);
+    // 17
+    if (config.ovDisableSS) w.platform.video.SetNoScreenSaver(true);
+    // 18: the video area becomes the picture, fitted to the screen the window is on.
+    const Bounds bounds = LoadedMovieBounds(w, config.ovCWZUM && !movie.FullScreen);
+    // 19: the resume position comes from the resume cache when it is built.
+    // 20
+    m.logoVisible = false;
+    w.SetBounds(bounds);
+    w.Publish();
+    // 21
+    if (config.ovBeginPlaying) {
+        movie.Playing = false;
+        Play(w);
+    } else {
+        Pause(w);
+    }
+    // 22
+    if (movie.DvdMode) {
+        if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) {
+            dvd->SetOption(DvdOption::NotifyParentalLevelChange, false);
+            dvd->SetOption(DvdOption::HMSFTimeCodeEvents, true);
+        }
+    }
+    // 23
+    ShowOverlayText(w,
+                    movie.Title + " [" + FormatRefTime(false, movie.StopTime) + "] (" +
+                        w.mediaSummary.FileFormat + ", " + movie.FourCC + ")",
+                    4, 14);
+}
+
+void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
+    if (addToPlaylist) {
+        if (w.model.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
+        InitializeMovie(w, path);
+        return;
+    }
+    if (!IsVideoFile(ExtractFileExt(ExtractFileName(path)))) {
+        Message(w, QStringLiteral("Sorry! But Orvane Player is only VIDEO player."));
+        return;
+    }
+    MediaGraph& graph = w.platform.graph;
+    graph.ClearGraph();
+    graph.SetActive(false);
+    graph.SetMode(w.movie->DvdMode ? GraphMode::gmDVD : GraphMode::gmNormal);
+    graph.SetActive(true);
+    // A failed render reports itself through the graph's OnRenderFailed once this load is done.
+    if (w.movie->DvdMode) graph.RenderDvd(path, 1);
+    else graph.RenderFile(path);
+    w.zvSoundLevelChange(graph.Volume());
+    w.movie->Opened = true;
+    w.movie->Playing = true;
+    w.Publish();
+}
+
+void CloseMovie(PlayerCore& w) {
+    MovieState& movie = *w.movie;
+    ViewModel& m = w.model;
+    // 1
+    w.config->latestMovie.clear();
+    // 2
+    w.platform.video.SetAutoHideCursor(0);
+    w.platform.video.RepaintBackground();
+    // 3
+    w.platform.graph.ClearGraph();
+    w.platform.graph.SetActive(false);
+    // 4
+    movie.Title.clear();
+    movie.FileName.clear();
+    movie.FullPath.clear();
+    movie.Opened = false;
+    movie.Playing = false;
+    // 5
+    m.titleCaption = w.startupTitle;
+    w.ui->MovieClosed = true;
+    m.logoVisible = true;
+    m.playCaption = kNotPlaying;
+    movie.DvdMode = false;
+    // 6
+    SetProgressMin(w, 0);
+    SetProgressPos(w, 0);
+    SetProgressMax(w, 1);
+    // 7
+    if (m.playlist.Count() == 0) w.playlistRecord->CurrentIndex = -1;
+    w.Publish();
+}
+
+void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFromNone) {
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        if (w.model.playlist.IndexOf(ExtractFileName(*it)) >= 0) continue;
+        if (firstIndexFromNone && w.playlistRecord->CurrentIndex == -1) w.playlistRecord->CurrentIndex = 0;
+        AppendEntry(w, *it);
+    }
+}
+
+void ui_OpenMedia(PlayerCore& w) {
+    if (w.movie->Opened) {
+        PlayPauseToggle(w);
+        return;
+    }
+    PlaylistRecord& list = *w.playlistRecord;
+    PlaylistBox& box = w.model.playlist;
+    // 1
+    DebugLog("Loading a new movie...");
+    // 2
+    const QString latest = w.config->latestMovie;
+    if (!latest.isEmpty() && w.config->ovRmbLastMovie) {
+        if (FileExistsNotDir(latest)) {
+            // A new entry with slots of its own, and the remembered file itself opened: a
+            // restored playlist may fill position 0, whose slots and file are another entry's.
+            list.CurrentName = ExtractFileName(latest);
+            list.CurrentFolder = ExtractFilePath(latest);
+            const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, latest);
+        } else {
+            Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
+            w.config->latestMovie.clear();
+        }
+    } else {
+        // 3
+        const QStringList files = w.platform.dialogs.OpenFiles(
+            {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+        if (!files.isEmpty()) {
+            AddChosenFiles(w, files, false);
+            // The chosen file from its own folder, and its entry made current: the list may
+            // already hold entries from other folders (a closed movie's, a restored playlist).
+            // Into an empty list the first one added is the last chosen, at position 0.
+            const QString chosen = files.last();
+            const int p = std::max(0, box.IndexOf(ExtractFileName(chosen)));
+            box.ItemIndex = p;
+            list.CurrentIndex = static_cast<std::int16_t>(p);
+            InitializeMovie(w, chosen);
+            LoadedFine(w);
+        }
+    }
+    // 4
+    if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
+    w.Publish();
+}
+
+void ui_OpenMedia1(PlayerCore& w) {
+    PlaylistRecord& list = *w.playlistRecord;
+    PlaylistBox& box = w.model.playlist;
+    const QStringList files = w.platform.dialogs.OpenFiles(
+        {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+    if (!files.isEmpty()) {
+        AddChosenFiles(w, files, true);
+        box.ItemIndex = box.ItemIndex < 0 ? 0 : std::min(box.ItemIndex + 1, box.Count() - 1);
+        InitializeMovie(w, files.first());
+        if (list.CurrentIndex >= 0) ++list.CurrentIndex;
+        LoadedFine(w);
+    }
+    if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
+    w.Publish();
+}
+
+void Play(PlayerCore& w) {
+    MovieState& movie = *w.movie;
+    if (!movie.Opened) return;
+    if (movie.Playing) {
+        Pause(w);
+        return;
+    }
+    movie.Playing = true;
+    w.ui->PausedByUser = false;
+    w.model.playCaption = kPlaying;
+    if (!movie.FullScreen && w.config->ovFullScreenWhenPlayStarted && !w.config->ovCWZUM)
+        ui_MaximizeApp(w);
+    w.platform.graph.Play();
+    w.Publish();
+}
+
+void Pause(PlayerCore& w) {
+    MovieState& movie = *w.movie;
+    if (!movie.Playing) return;
+    movie.Playing = false;
+    w.ui->PausedByUser = true;
+    w.platform.graph.Pause();
+    if (w.model.playCaption != kNotPlaying) w.model.playCaption = kNotPlaying;
+    w.Publish();
+}
+
+void PlayPauseToggle(PlayerCore& w) {
+    if (!w.movie->Opened) {
+        ui_OpenMedia(w);
+        return;
+    }
+    if (w.movie->Playing) Pause(w);
+    else Play(w);
+}
+
+void Stop(PlayerCore& w) {
+    w.movie->Playing = false;
+    skng_SetVideoToBegin(w);
+    w.platform.graph.Stop();
+    w.Publish();
+}
+
+void PlayTimerTick(PlayerCore& w) {
+    if (!w.movie || !w.movie->Opened) return;
+    w.position->RefreshSeeking(w.platform.graph);
+    const RefTime current = w.position->CurrentPosition();
+    const RefTime stop = w.position->StopPosition();
+    w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
+                                                  : FormatRefTime(false, current);
+    SetProgressPos(w, current);
+    w.Publish();
+}
+
+void FilterGraph1GraphComplete(PlayerCore& w) {
+    if (!w.movie || !w.movie->Opened) return;
+    const int count = w.model.playlist.Count();
+    if (count == 1) {
+        if (w.config->mscRewindPBOnFinish) skng_SetVideoToBegin(w);
+    } else {
+        AdvanceAfterEnd(w);
+        // The end of the playlist may have closed the program.
+        if (!w.movie) return;
+    }
+    UpdatePlaylistButtons(w);
+}
+
+void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
+    if (!w.movie || !w.movie->Opened) return;
+    DebugLog("FAIL: cannot play " + Quoted(w.movie->FullPath) + ": " + message);
+    CloseMovie(w);
+    ShowOverlayText(w, "Cannot play: " + message, 4, 0);
+    w.Publish();
+}
+
+void FilterGraph1DurationChanged(PlayerCore& w) {
+    if (!w.movie || !w.movie->Opened) return;
+    MovieState& movie = *w.movie;
+    // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
+    movie.DurationMs = w.platform.graph.Duration();
+    w.position->RefreshSeeking(w.platform.graph);
+    movie.StopTime = w.position->StopPosition();
+    w.model.totalText = FormatRefTime(false, movie.StopTime);
+    SetProgressMax(w, movie.StopTime);
+    w.seekBar.SetLoopEnd(movie.StopTime);
+    w.Publish();
+}
+
+void SetProgressMin(PlayerCore& w, long double value) { w.seekBar.SetMin(value); }
+
+void SetProgressMax(PlayerCore& w, long double value) { w.seekBar.SetMax(value); }
+
+void SetProgressPos(PlayerCore& w, long double value) {
+    w.seekBar.SetPosition(value);
+    w.seekBar.SetLoopBegin(value);
+}
+
+} // namespace ov

@@ -1,0 +1,519 @@
+#include "ui/MainWindowView.h"
+
+#include "core/app/PlayerCore.h"
+#include "core/playback/Loader.h"
+#include "ui/JpegImage.h"
+#include "ui/OrvaneApplication.h"
+#include "core/actions/KeyDispatch.h"
+#include "core/actions/Actions.h"
+#include "core/actions/MouseDispatch.h"
+#include "core/app/WindowActions.h"
+#include "core/playback/Seeking.h"
+#include "ui/SeekBarWidget.h"
+#include "ui/UiColors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace ov {
+
+namespace {
+const QColor kFormColor(95, 106, 135);
+constexpr int kTitleHeight = 25;
+constexpr int kControlHeight = 82;
+constexpr int kResizeMargin = 4;
+constexpr int kTextPanelHeight = 27;
+
+QToolButton* SpeedButton(const QString& caption, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setFixedSize(21, 21);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QPushButton* Button(const QString& caption, QWidget* parent, int width = 25) {
+    auto* b = new QPushButton(caption, parent);
+    b->setFixedSize(width, 23);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+bool SameItems(const QListWidget* list, const QStringList& items) {
+    for (int i = 0; i < items.size(); ++i)
+        if (list->item(i)->text() != items[i]) return false;
+    return true;
+}
+
+QLabel* TimeLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+} // namespace
+
+MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) {
+    setWindowFlag(Qt::FramelessWindowHint);
+    // The window's identity for the one-player rule; the title is shown in the title panel.
+    setWindowTitle(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TForm1"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFormColor);
+    setPalette(pal);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(689, 426);
+    moveSettled_ = new QTimer(this);
+    moveSettled_->setSingleShot(true);
+    // The window system reports the move's last position shortly after the button comes up.
+    moveSettled_->setInterval(150);
+    connect(moveSettled_, &QTimer::timeout, this, [this] {
+        if (core_ && core_->movie) WindowMoveEnded(*core_);
+    });
+
+    BuildTitlePanel();
+    BuildControlPanel();
+    BuildPlaylistPanel();
+
+    videoScreen->setParent(this);
+    videoScreen->setObjectName(QStringLiteral("MainVideoScreen"));
+    videoScreen->setMinimumSize(1, 1);
+    logo = new QLabel(videoScreen);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(QPixmap::fromImage(LogoImage()));
+    logo->adjustSize();
+    logo->hide();
+    overlayLabel = new QLabel(videoScreen);
+    overlayLabel->setObjectName(QStringLiteral("TextPanel"));
+    overlayLabel->setAutoFillBackground(true);
+    overlayLabel->setContentsMargins(6, 0, 6, 0);
+    overlayLabel->hide();
+    videoScreen->installEventFilter(this);
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setHandleWidth(kSplitterHandleWidth);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(videoScreen);
+    splitter->addWidget(playlistPanel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titlePanel);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(controlPanel);
+}
+
+MainWindowView::~MainWindowView() {
+    DetachCore();
+    qApp->removeEventFilter(this);
+    if (auto* app = qobject_cast<OrvaneApplication*>(qApp)) app->onException = nullptr;
+}
+
+void MainWindowView::SetCore(PlayerCore* core) {
+    core_ = core;
+    connect(closeButton, &QToolButton::clicked, this, [this] {
+        if (core_) core_->actionCloseProgramClick();
+    });
+    AttachSeekBar();
+    connect(aboutButton, &QToolButton::clicked, this, [this] {
+        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_About));
+    });
+    connect(hideButton, &QToolButton::clicked, this, [this] {
+        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_MinimizeApp));
+    });
+    connect(onTopButton, &QToolButton::clicked, this, [this] {
+        if (core_) ui_appOnTop(*core_);
+    });
+    connect(playButton, &QPushButton::clicked, this, [this] {
+        if (core_) ui_OpenMedia(*core_);
+    });
+    connect(openButton, &QPushButton::clicked, this, [this] {
+        if (core_) ui_OpenMedia1(*core_);
+    });
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        if (core_) core_->PlaylistPanelResized(playlistPanel->width());
+    });
+    connect(volumeSlider, &QSlider::valueChanged, this, [this](int position) {
+        if (core_) core_->zvSoundLevelChange(position);
+    });
+}
+
+void MainWindowView::BuildTitlePanel() {
+    titlePanel = new QWidget(this);
+    titlePanel->setObjectName(QStringLiteral("Panel1"));
+    titlePanel->setFixedHeight(kTitleHeight);
+    aboutButton = SpeedButton(QStringLiteral("?"), titlePanel);
+    onTopButton = SpeedButton(QStringLiteral("^"), titlePanel);
+    hideButton = SpeedButton(QStringLiteral("_"), titlePanel);
+    closeButton = SpeedButton(QStringLiteral("X"), titlePanel);
+    titleLabel = new QLabel(titlePanel);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setStyleSheet(QStringLiteral("color: white;"));
+    auto* row = new QHBoxLayout(titlePanel);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+    row->addWidget(aboutButton);
+    row->addWidget(onTopButton);
+    row->addWidget(titleLabel, 1);
+    row->addWidget(hideButton);
+    row->addWidget(closeButton);
+}
+
+void MainWindowView::BuildControlPanel() {
+    controlPanel = new QWidget(this);
+    controlPanel->setObjectName(QStringLiteral("Panel2"));
+    controlPanel->setFixedHeight(kControlHeight);
+    playButton = Button(QStringLiteral(">"), controlPanel, 40);
+    openButton = Button(QStringLiteral("^"), controlPanel);
+    volumeSlider = new QSlider(Qt::Horizontal, controlPanel);
+    volumeSlider->setRange(0, 10000);
+    volumeSlider->setTickInterval(1000);
+    volumeSlider->setTickPosition(QSlider::TicksBelow);
+    volumeSlider->setMinimumWidth(40);
+    volumeSlider->setMaximumWidth(110);
+    volumeSlider->setFocusPolicy(Qt::NoFocus);
+    elapsedLabel = TimeLabel(QStringLiteral("00:00:00"), controlPanel);
+    timeSeparator = TimeLabel(QStringLiteral(">"), controlPanel);
+    totalLabel = TimeLabel(QStringLiteral("00:00:00"), controlPanel);
+    timeLineLabel = TimeLabel(QString(), controlPanel);
+    infoButton = Button(QStringLiteral("I"), controlPanel);
+    optionsButton = Button(QStringLiteral("O"), controlPanel);
+
+    // Down to the narrowest window every control keeps its room: the volume slider gives way
+    // first, the time labels never.
+    timeLineLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* times = new QHBoxLayout;
+    times->setSpacing(3);
+    times->addWidget(elapsedLabel);
+    times->addWidget(timeSeparator);
+    times->addWidget(totalLabel);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(playButton);
+    row->addWidget(openButton);
+    row->addWidget(volumeSlider, 1);
+    row->addSpacing(4);
+    row->addLayout(times);
+    row->addWidget(timeLineLabel, 1);
+    row->addWidget(infoButton);
+    row->addWidget(optionsButton);
+    auto* column = new QVBoxLayout(controlPanel);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addLayout(row);
+    column->addStretch(1);
+}
+
+void MainWindowView::DetachCore() {
+    delete seekBar;
+    seekBar = nullptr;
+    core_ = nullptr;
+}
+
+// The seek bar's state belongs to the core, so its widget is made once the core exists.
+void MainWindowView::AttachSeekBar() {
+    seekBar = new SeekBarWidget(core_->seekBar, controlPanel);
+    seekBar->setObjectName(QStringLiteral("zvTrackBar"));
+    static_cast<QVBoxLayout*>(controlPanel->layout())->addWidget(seekBar);
+    const auto width = [this] { return core_->seekBar.Width(); };
+    seekBar->OnMouseDown = [this, width](int x) { ProgressSeekMouseDown(*core_, x, width()); };
+    seekBar->OnMouseMove = [this, width](int x) { FSProgressSeekMouseMove(*core_, x, width()); };
+    seekBar->OnMouseUp = [this, width](int x) { FSProgressSeekMouseUp(*core_, x, width()); };
+}
+
+void MainWindowView::BuildPlaylistPanel() {
+    playlistPanel = new QWidget(this);
+    playlistPanel->setObjectName(QStringLiteral("plUIElementsPanel"));
+    playlistPanel->setMinimumWidth(107);
+    playlistBox = new QListWidget(playlistPanel);
+    playlistBox->setObjectName(QStringLiteral("ListBox1"));
+    playlistBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(1);
+    for (const char* caption : {"+", "-", "del", "^", "v", "123", ">", "<"}) {
+        auto* b = Button(QString::fromLatin1(caption), playlistPanel,
+                         caption[1] ? 26 : 12);
+        b->setObjectName(QStringLiteral("playlist:") + caption);
+        buttons->addWidget(b);
+    }
+    auto* column = new QVBoxLayout(playlistPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(playlistBox, 1);
+    column->addLayout(buttons);
+}
+
+void MainWindowView::Render(const ViewModel& m) {
+    titleLabel->setText(m.titleCaption);
+    QFont titleFont = titleLabel->font();
+    titleFont.setBold(m.titleBold);
+    titleLabel->setFont(titleFont);
+    playButton->setText(m.playCaption);
+    if (volumeSlider->value() != m.soundLevel) {
+        const QSignalBlocker block(volumeSlider);
+        volumeSlider->setValue(m.soundLevel);
+    }
+    elapsedLabel->setText(m.elapsedText);
+    totalLabel->setText(m.totalText);
+    timeLineLabel->setText(m.timeLineText);
+    closeButton->setEnabled(m.closeButtonEnabled);
+    logo->setVisible(m.logoVisible);
+    for (const auto& [caption, enabled] :
+         {std::pair{">", m.playlistNextEnabled}, std::pair{"<", m.playlistPrevEnabled}})
+        if (auto* b = playlistPanel->findChild<QPushButton*>(QStringLiteral("playlist:") + caption))
+            b->setEnabled(enabled);
+    // The 100 ms timer renders often: only what changed is laid out again.
+    if (m.playlistVisible != playlistPanel->isVisibleTo(this) ||
+        m.playlistWidth != appliedPlaylistWidth_) {
+        playlistPanel->setVisible(m.playlistVisible);
+        if (m.playlistVisible) {
+            const int total = splitter->width();
+            splitter->setSizes({std::max(1, total - m.playlistWidth), m.playlistWidth});
+        }
+        appliedPlaylistWidth_ = m.playlistWidth;
+    }
+    setMinimumSize(m.minWidth, m.minHeight);
+    ApplyHintTiming(m.hintPauseMs, m.hintHidePauseMs);
+    RenderOverlay(m);
+    if (playlistBox->count() != m.playlist.Count() || !SameItems(playlistBox, m.playlist.items)) {
+        playlistBox->clear();
+        playlistBox->addItems(m.playlist.items);
+    }
+    playlistBox->setCurrentRow(m.playlist.ItemIndex);
+    titlePanel->setVisible(m.topPanelVisible);
+    controlPanel->setVisible(m.bottomPanelVisible);
+    if (m.videoCursorHand != (videoScreen->cursor().shape() == Qt::PointingHandCursor))
+        videoScreen->setCursor(m.videoCursorHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ApplyWindowState(m);
+    LayOutVideoChildren();
+}
+
+void MainWindowView::RenderOverlay(const ViewModel& m) {
+    const OverlayPanel& o = m.overlay;
+    if (appliedOverlay_ && appliedOverlay_->first == o && appliedOverlay_->second == m.overlayFont)
+        return;
+    appliedOverlay_ = {o, m.overlayFont};
+    overlayLabel->setVisible(!o.text.isEmpty());
+    if (o.text.isEmpty()) return;
+    QFont font(m.overlayFont.family);
+    font.setWeight(static_cast<QFont::Weight>(m.overlayFont.weight));
+    font.setStyleStrategy(m.overlayFont.antialiased ? QFont::PreferAntialias : QFont::NoAntialias);
+    if (o.points > 0) font.setPointSize(o.points);
+    else font.setPixelSize(m.overlayFont.height);
+    overlayLabel->setFont(font);
+    QPalette pal = overlayLabel->palette();
+    pal.setColor(QPalette::Window, ToQColor(o.background));
+    pal.setColor(QPalette::WindowText, ToQColor(o.color));
+    overlayLabel->setPalette(pal);
+    overlayLabel->setText(o.text);
+    overlayLabel->raise();
+}
+
+void MainWindowView::ApplyWindowState(const ViewModel& m) {
+    if (m.stayOnTop != appliedOnTop_) {
+        appliedOnTop_ = m.stayOnTop;
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, m.stayOnTop);
+        if (shown) show();
+    }
+    if (m.maximized != appliedMaximized_) {
+        appliedMaximized_ = m.maximized;
+        if (m.maximized) showFullScreen();
+        else showNormal();
+    }
+    // Bounds only place a window in its normal state.
+    if (m.boundsSerial != appliedBoundsSerial_ && !m.maximized) {
+        appliedBoundsSerial_ = m.boundsSerial;
+        setGeometry(m.bounds.left, m.bounds.top, m.bounds.width, m.bounds.height);
+    }
+}
+
+bool MainWindowView::StartWindowMove() {
+    if (!windowHandle() || !windowHandle()->startSystemMove()) return false;
+    WindowMoveStarted();
+    return true;
+}
+
+void MainWindowView::WindowMoveStarted() {
+    windowMoving_ = true;
+    moveSettled_->stop();
+}
+
+// The window system holds the mouse while it moves the window; Qt hands over the release when the
+// move ends. Any later mouse event without a button down ends it too.
+void MainWindowView::WatchWindowMove(QEvent* event) {
+    if (!windowMoving_) return;
+    const QEvent::Type type = event->type();
+    const bool released =
+        type == QEvent::MouseButtonRelease ||
+        (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton);
+    if (!released) return;
+    windowMoving_ = false;
+    moveSettled_->start();
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && core_ && core_->movie)
+        ActivationChanged(*core_, isActiveWindow());
+}
+
+void MainWindowView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (core_) WindowHidden(*core_);
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (moveSettled_->isActive()) moveSettled_->start();
+}
+
+void MainWindowView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    // The background and the title panel; the control panel's double clicks do nothing here.
+    QWidget* child = childAt(event->position().toPoint());
+    if (child && (child == controlPanel || controlPanel->isAncestorOf(child))) return;
+    if (core_ && core_->movie) BackgroundDblClick(*core_);
+}
+
+void MainWindowView::wheelEvent(QWheelEvent* event) {
+    // Not marked as handled.
+    event->ignore();
+    if (!core_ || !core_->movie) return;
+    WheelTurned(*core_, event->angleDelta().y());
+}
+
+// The application mouse hook: every mouse message of the program's windows, never stopped.
+void MainWindowView::HookMouse(QObject* watched, QEvent* event) {
+    if (!core_ || !core_->movie || !watched->isWidgetType()) return;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) return;
+    // A mouse event that a widget ignores goes on to its parents, as a copy, through this
+    // filter again: the same time, kind, button and screen position mean the same event.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const MouseSeen seen{mouse->timestamp(), type, mouse->button(), mouse->globalPosition()};
+    const bool repeat = seen == lastMouse_;
+    lastMouse_ = seen;
+    if (repeat) {
+        if (type == QEvent::MouseButtonPress && (watched == titlePanel || watched == controlPanel))
+            PanelMouseDown(*core_);
+        return;
+    }
+    if (type == QEvent::MouseMove) {
+        ApplicationMouseMove(*core_);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::RightButton) ApplicationMouseButton(*core_, MouseButton::Right);
+        if (button == Qt::MiddleButton) ApplicationMouseButton(*core_, MouseButton::Middle);
+        // A press on a panel itself (not on its buttons) moves the window.
+        if (watched == titlePanel || watched == controlPanel) PanelMouseDown(*core_);
+    }
+}
+
+void MainWindowView::HookApplicationEvents() {
+    qApp->installEventFilter(this);
+    if (auto* app = qobject_cast<OrvaneApplication*>(qApp))
+        app->onException = [this](const std::exception& e, const QString& senderClass) {
+            if (core_) core_->AppException(e, senderClass);
+        };
+}
+
+void MainWindowView::CloseWindow() { close(); }
+
+bool MainWindowView::IsMaximized() const { return isMaximized() || isFullScreen(); }
+
+Bounds MainWindowView::CurrentBounds() const {
+    const QRect g = geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void MainWindowView::BringToFront() {
+    // The window system may drop full screen from a minimised window: the model says what it was.
+    const Qt::WindowStates wanted = appliedMaximized_ ? Qt::WindowFullScreen : Qt::WindowNoState;
+    QWindow* window = windowHandle();
+    if (window && isVisible() && !window->isExposed()) {
+        // Shown but not on screen: minimised. Qt's idea of that state can lag behind the window
+        // system's; passing through it makes Qt map the window again, which un-minimises it.
+        window->setWindowStates(Qt::WindowMinimized);
+        window->setWindowStates(wanted);
+    }
+    setWindowState(wanted);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    if (!closed_ && core_) {
+        closed_ = true;
+        core_->FormClose();
+    }
+    event->accept();
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutVideoChildren();
+}
+
+void MainWindowView::LayOutVideoChildren() {
+    if (!logo) return;
+    logo->move((videoScreen->width() - logo->width()) / 2,
+                 (videoScreen->height() - logo->height()) / 2);
+    overlayLabel->setGeometry(0, 0, videoScreen->width(), kTextPanelHeight);
+}
+
+// Key preview: the window sees each key before its controls and never takes it from them.
+// A key goes first to the focused control (or to the window when none has focus); Qt hands one
+// that is ignored on to the parents through this filter again, so only the first receiver
+// counts.
+void MainWindowView::PreviewKey(QObject* watched, QKeyEvent* key) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!core_ || !core_->actions || !widget || widget->window() != this) return;
+    QWidget* first = QApplication::focusWidget();
+    if (!first || first->window() != this) first = this;
+    if (widget != first) return;
+    FormKeyDown(*core_, KeyInput{key->key(), key->nativeScanCode(), key->modifiers(),
+                                 key->modifiers().testFlag(Qt::KeypadModifier),
+                                 key->isAutoRepeat()});
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == videoScreen && event->type() == QEvent::Resize) LayOutVideoChildren();
+    WatchWindowMove(event);
+    if (event->type() == QEvent::KeyPress) PreviewKey(watched, static_cast<QKeyEvent*>(event));
+    HookMouse(watched, event);
+    // The borderless window keeps a sizing frame: a press near its edge starts a resize.
+    if (event->type() == QEvent::MouseButtonPress && windowHandle()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (widget && widget->window() == this && mouse->button() == Qt::LeftButton) {
+            const QPoint p = mapFromGlobal(mouse->globalPosition().toPoint());
+            Qt::Edges edges;
+            if (p.x() < kResizeMargin) edges |= Qt::LeftEdge;
+            if (p.x() >= width() - kResizeMargin) edges |= Qt::RightEdge;
+            if (p.y() < kResizeMargin) edges |= Qt::TopEdge;
+            if (p.y() >= height() - kResizeMargin) edges |= Qt::BottomEdge;
+            if (edges && windowHandle()->startSystemResize(edges)) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ov

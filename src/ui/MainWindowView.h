@@ -1,0 +1,118 @@
+#pragma once
+#include "core/app/MainView.h"
+
+#include <QWidget>
+#include <functional>
+#include <QEvent>
+#include <QTimer>
+#include <optional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QToolButton;
+
+namespace ov {
+
+class PlayerCore;
+class SeekBarWidget;
+
+// The borderless main window. It shows what the core computed and forwards the user's
+// gestures to it.
+class MainWindowView : public QWidget, public MainView {
+    Q_OBJECT
+public:
+    // videoScreen becomes `videoScreen`, the centre of the window.
+    explicit MainWindowView(QWidget* videoScreen);
+    ~MainWindowView() override;
+
+    void SetCore(PlayerCore* core);
+    // Before the core goes: the widgets that show its state let go of it.
+    void DetachCore();
+
+    // MainView
+    void Render(const ViewModel& model) override;
+    void HookApplicationEvents() override;
+    void CloseWindow() override;
+    bool IsMaximized() const override;
+    Bounds CurrentBounds() const override;
+    bool StartWindowMove() override;
+
+    // Brings the window to the front, as a later start asks, in the state it had: full screen
+    // stays full screen.
+    void BringToFront() override;
+    // The window system has taken the window to move it with the mouse. The move ends when the
+    // button comes up and the window stops moving.
+    void WindowMoveStarted();
+
+    QWidget* titlePanel = nullptr;
+    QWidget* controlPanel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QToolButton* aboutButton = nullptr;
+    QToolButton* onTopButton = nullptr;
+    QToolButton* hideButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QPushButton* playButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QSlider* volumeSlider = nullptr;
+    QLabel* elapsedLabel = nullptr;
+    QLabel* timeSeparator = nullptr;
+    QLabel* totalLabel = nullptr;
+    QLabel* timeLineLabel = nullptr;
+    QPushButton* infoButton = nullptr;
+    QPushButton* optionsButton = nullptr;
+    SeekBarWidget* seekBar = nullptr;
+    QWidget* playlistPanel = nullptr;
+    QListWidget* playlistBox = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* videoScreen = nullptr;
+    QLabel* logo = nullptr;
+    QLabel* overlayLabel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTitlePanel();
+    void BuildControlPanel();
+    void BuildPlaylistPanel();
+    void AttachSeekBar();
+    void LayOutVideoChildren();
+    void RenderOverlay(const ViewModel& model);
+    void PreviewKey(QObject* watched, QKeyEvent* key);
+    void HookMouse(QObject* watched, QEvent* event);
+    void ApplyWindowState(const ViewModel& m);
+    void WatchWindowMove(QEvent* event);
+
+    PlayerCore* core_ = nullptr;
+    int appliedBoundsSerial_ = -1;
+    int appliedPlaylistWidth_ = -1;
+    std::optional<std::pair<OverlayPanel, OverlayFont>> appliedOverlay_;
+    bool appliedMaximized_ = false;
+    bool appliedOnTop_ = false;
+    // While the window system moves the window, until its button comes up.
+    bool windowMoving_ = false;
+    // After the button came up: the window system's last moves, then the end of the move.
+    QTimer* moveSettled_ = nullptr;
+    bool closed_ = false;
+    struct MouseSeen {
+        quint64 timestamp = 0;
+        QEvent::Type type = QEvent::None;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF global;
+        bool operator==(const MouseSeen&) const = default;
+    } lastMouse_;
+};
+
+} // namespace ov
