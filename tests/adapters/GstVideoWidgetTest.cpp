@@ -251,6 +251,11 @@ TEST_F(GstVideoWidgetTest, AspectModesAndResizesReachThePicture) {
         widget->SetDigitalZoom(0);
         ShowClip(clip, c.playing);
         const auto shows = [&](QSize size, QPoint at, bool (*colour)(QRgb)) {
+            // Playing from the start again: on a loaded machine the earlier steps can use up
+            // the 10 s clip, and an ended clip brings no frame of the new size.
+            if (c.playing)
+                graph.QuerySeeking()->SetPositions(0, SeekingFlags::AM_SEEKING_AbsolutePositioning,
+                                                   0, SeekingFlags::AM_SEEKING_NoPositioning);
             return WaitUntil(
                 [&] {
                     return widget->FrameSize() == size &&
