@@ -30,9 +30,7 @@
 namespace ov {
 
 namespace {
-const QColor kFormColor(95, 106, 135);
-constexpr int kTitleHeight = 25;
-constexpr int kControlHeight = 82;
+const QColor kFormColor(kFormColorRed, kFormColorGreen, kFormColorBlue);
 constexpr int kResizeMargin = 4;
 constexpr int kTextPanelHeight = 27;
 
@@ -158,7 +156,7 @@ void MainWindowView::SetCore(PlayerCore* core) {
 void MainWindowView::BuildTitlePanel() {
     titlePanel = new QWidget(this);
     titlePanel->setObjectName(QStringLiteral("Panel1"));
-    titlePanel->setFixedHeight(kTitleHeight);
+    titlePanel->setFixedHeight(kTitlePanelHeight);
     aboutButton = SpeedButton(QStringLiteral("?"), titlePanel);
     onTopButton = SpeedButton(QStringLiteral("^"), titlePanel);
     hideButton = SpeedButton(QStringLiteral("_"), titlePanel);
@@ -179,7 +177,7 @@ void MainWindowView::BuildTitlePanel() {
 void MainWindowView::BuildControlPanel() {
     controlPanel = new QWidget(this);
     controlPanel->setObjectName(QStringLiteral("Panel2"));
-    controlPanel->setFixedHeight(kControlHeight);
+    controlPanel->setFixedHeight(kControlPanelHeight);
     playButton = Button(QStringLiteral(">"), controlPanel, 40);
     openButton = Button(QStringLiteral("^"), controlPanel);
     volumeSlider = new QSlider(Qt::Horizontal, controlPanel);

@@ -1,5 +1,6 @@
 #include "ui/OrvaneApplication.h"
 
+#include "core/app/Product.h"
 #include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
@@ -56,7 +57,7 @@ private:
 OrvaneApplication::OrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void OrvaneApplication::NameApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane Player"));
+    QCoreApplication::setApplicationName(ProductName());
 }
 
 bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "adapters/desktop/ScreenSaverInhibitor.h"
 
+#include "core/app/Product.h"
 #include "core/system/DebugLog.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ void ScreenSaverInhibitor::SetInhibited(bool on) {
     }
     QDBusMessage call = Call("Inhibit");
     const QString app = QCoreApplication::applicationName().isEmpty()
-                            ? QStringLiteral("Orvane Player")
+                            ? ProductName()
                             : QCoreApplication::applicationName();
     call << app << QStringLiteral("Playing a movie");
     pending_ = new QDBusPendingCallWatcher(bus->asyncCall(call), this);

@@ -1,5 +1,7 @@
 #include "adapters/qt/QtTray.h"
 
+#include "core/app/WindowMetrics.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -23,7 +25,7 @@ QIcon PlayerIcon() {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(95, 106, 135));
+    p.setBrush(QColor(kFormColorRed, kFormColorGreen, kFormColorBlue));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
     QPainterPath play;
     play.moveTo(11, 8);

@@ -1,5 +1,6 @@
 #include "core/actions/ActionRegistry.h"
 
+#include "core/system/Latin1Text.h"
 #include "core/system/DebugLog.h"
 
 namespace ov {
@@ -10,9 +11,6 @@ constexpr std::array<ActionRow, kActionCount> kActions{{ORVANE_ACTIONS(ORVANE_AC
 
 namespace {
 
-QString Text(std::string_view view) {
-    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 const ActionRow* RowOf(ActionHandler handler) {
     if (handler.IsEmpty()) return nullptr;
@@ -34,7 +32,7 @@ static_assert(CaptionsAreUnique());
 
 QString ActionToString(ActionHandler handler) {
     const ActionRow* row = RowOf(handler);
-    return row ? Text(row->caption) : QStringLiteral("Unknown");
+    return row ? Latin1Text(row->caption) : QStringLiteral("Unknown");
 }
 
 QString ActionToStringEx(ActionHandler handler) {
@@ -43,13 +41,13 @@ QString ActionToStringEx(ActionHandler handler) {
         return {};
     }
     const ActionRow* row = RowOf(handler);
-    return row ? Text(row->name) : QString();
+    return row ? Latin1Text(row->name) : QString();
 }
 
 ActionHandler ActionFromString(const QString& name) {
     const QString wanted = name.toLower();
     for (const ActionRow& row : kActions)
-        if (Text(row.name).toLower() == wanted) return ActionHandler(row.op);
+        if (Latin1Text(row.name).toLower() == wanted) return ActionHandler(row.op);
     return {};
 }
 
@@ -65,16 +63,16 @@ int ActionIndex(const QString& caption) {
         return -1;
     }
     for (int i = 0; i < kActionCount; ++i)
-        if (Text(kActions[static_cast<std::size_t>(i)].caption) == caption) return i;
+        if (Latin1Text(kActions[static_cast<std::size_t>(i)].caption) == caption) return i;
     return -1;
 }
 
 QString ActionCaption(int index) {
-    return Text(kActions.at(static_cast<std::size_t>(index)).caption);
+    return Latin1Text(kActions.at(static_cast<std::size_t>(index)).caption);
 }
 
 QString ActionName(int index) {
-    return Text(kActions.at(static_cast<std::size_t>(index)).name);
+    return Latin1Text(kActions.at(static_cast<std::size_t>(index)).name);
 }
 
 } // namespace ov

@@ -1,5 +1,6 @@
 #include "core/app/PlayerCore.h"
 
+#include "core/app/Product.h"
 #include "core/actions/MouseDispatch.h"
 #include "core/app/OverlayText.h"
 #include "core/app/TrayIcon.h"
@@ -21,11 +22,6 @@
 #include <utility>
 
 namespace ov {
-
-namespace {
-const QString kProductName = QStringLiteral("Orvane Player");
-const QString kReleaseTag = QStringLiteral("Release Candidate");
-} // namespace
 
 PlayerCore::PlayerCore(Platform p, QStringList arguments)
     : platform(p), errorReporter(p.system, p.clipboard, p.showErrorReport),
@@ -96,7 +92,7 @@ void PlayerCore::StartupSequence() {
     // 2
     SetDateSeparator(QLatin1Char('.'));
     // 3
-    startupTitle = kProductName + " v" + GetProgramVersion(platform.system, 3) + " " + kReleaseTag;
+    startupTitle = ProductName() + " v" + GetProgramVersion(platform.system, 3) + " " + ReleaseName();
     model.titleCaption = startupTitle;
     model.titleBold = true;
     // 4

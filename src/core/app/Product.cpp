@@ -12,6 +12,10 @@ QString ReleaseTag() {
     return QStringLiteral("RC 1");
 }
 
+QString ReleaseName() {
+    return QStringLiteral("Release Candidate");
+}
+
 QString AboutCaption(SystemInfo& system) {
     return ProductName() + QStringLiteral(" v") + GetProgramVersion(system, 1) +
            QStringLiteral(", ") + ReleaseTag();

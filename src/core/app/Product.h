@@ -9,6 +9,8 @@ class SystemInfo;
 // The product's name and release tag, as the about box, the tray and the error report show them.
 QString ProductName();
 QString ReleaseTag();
+// The release as the title panel and the debug log spell it out.
+QString ReleaseName();
 
 // The about box's title: "Orvane Player v1.0 (build 211), RC 1".
 QString AboutCaption(SystemInfo& system);

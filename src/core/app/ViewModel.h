@@ -1,4 +1,5 @@
 #pragma once
+#include "core/app/WindowMetrics.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,15 +28,6 @@ struct OverlayFont {
     bool antialiased = false;
     bool operator==(const OverlayFont&) const = default;
 };
-
-// Heights of the title panel and the control panel.
-inline constexpr int kTitlePanelHeight = 25;
-inline constexpr int kControlPanelHeight = 82;
-// The splitter between the video and the playlist panel, while the playlist shows.
-inline constexpr int kSplitterHandleWidth = 3;
-// The smallest window the player allows, whatever the movie.
-inline constexpr int kMinWindowWidth = 381;
-inline constexpr int kMinWindowHeight = 320;
 
 // The on-screen text panel across the top of the video.
 struct OverlayPanel {

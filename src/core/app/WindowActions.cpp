@@ -13,7 +13,6 @@ namespace ov {
 namespace {
 
 constexpr int kNudge = 10;
-constexpr int kDefaultWidth = 381;
 constexpr int kBalloonMs = 10000;
 
 Bounds Current(PlayerCore& w) { return w.platform.view.CurrentBounds(); }
@@ -214,7 +213,7 @@ void ui_appOnTop(PlayerCore& w) {
 void ui_originalWindowSize(PlayerCore& w) {
     // Centred for the size it has now, then given the default size.
     Bounds b = CentreFor(w, Current(w));
-    b.width = std::max(kDefaultWidth, w.model.minWidth);
+    b.width = std::max(kMinWindowWidth, w.model.minWidth);
     b.height = std::max(kTitlePanelHeight + kControlPanelHeight + MoviePicture(w).height(),
                         w.model.minHeight);
     w.SetBounds(b);

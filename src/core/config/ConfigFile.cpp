@@ -1,5 +1,7 @@
 #include "core/config/ConfigFile.h"
 
+#include "core/app/Product.h"
+#include "core/system/Latin1Text.h"
 #include "core/app/Error.h"
 #include "core/app/PlayerCore.h"
 #include "core/app/OverlayText.h"
@@ -174,15 +176,12 @@ constexpr bool AllHave(const std::array<const ConfigField*, N>& list,
 static_assert(AllHave(kReadingPass, &ConfigField::reader), "every field read has a default");
 static_assert(AllHave(kFirstRunFields, &ConfigField::firstRun), "every field written has a value");
 
-QString Text(std::string_view view) {
-    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 QString Element(const ConfigField& field) {
-    return Text(field.element);
+    return Latin1Text(field.element);
 }
 QString Attribute(const ConfigField& field) {
-    return Text(field.attribute);
+    return Latin1Text(field.attribute);
 }
 
 QString DefaultText(const ConfigDefault& d, const DefaultContext& context) {
@@ -223,7 +222,7 @@ void ReportWriteFailure(ConfigFileContext& context, const QString& problem, When
             : QStringLiteral("Orvane Player could not save its settings as it closed:\n%1\n\n"
                              "The settings file stays as it was; the changes made in this "
                              "session are not kept.");
-    context.dialogs.MessageBox(text.arg(problem), QStringLiteral("Orvane Player"));
+    context.dialogs.MessageBox(text.arg(problem), ProductName());
 }
 
 // Saves the document; a failure is reported, never thrown.
@@ -249,7 +248,7 @@ void WriteHotkeys(XmlPathDocument& config, const HotkeyTable* keys) {
     pugi::xml_node profile = config.FindNodePath("hotkeys/default", true);
     if (!keys) {
         for (const DefaultHotkey& binding : kDefaultHotkeys)
-            AppendHotkey(profile, Text(kActions[static_cast<std::size_t>(binding.action)].name),
+            AppendHotkey(profile, Latin1Text(kActions[static_cast<std::size_t>(binding.action)].name),
                          binding.key, binding.shift);
         return;
     }
@@ -260,7 +259,7 @@ void WriteHotkeys(XmlPathDocument& config, const HotkeyTable* keys) {
 
 void WriteNoFileTypes(XmlPathDocument& config) {
     for (const VideoExtension& extension : videoExtensions)
-        config.WriteBool("filetypes/video", Text(extension.display.substr(1)), false);
+        config.WriteBool("filetypes/video", Latin1Text(extension.display.substr(1)), false);
 }
 
 // The content of a fresh OV.xml.

@@ -1,5 +1,6 @@
 #include "core/mediainfo/MediaSummary.h"
 
+#include "core/system/Latin1Text.h"
 #include "core/mediainfo/CodecTables.h"
 #include "core/system/VideoExtensions.h"
 
@@ -33,9 +34,6 @@ constexpr ExtensionFormat kFileFormats[] = {
     {"RM", "RealMedia"},
 };
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lengths and rates come from files: anything negative, infinite or NaN counts as nothing.
 double Sane(double value) {
@@ -58,7 +56,7 @@ QString Number(int value) {
 QString FileFormatForExtension(const QString& extension) {
     const QString key = QString(extension).remove(QLatin1Char('.')).toUpper();
     for (const ExtensionFormat& row : kFileFormats) {
-        if (key == Latin1(row.extension)) return Latin1(row.format);
+        if (key == Latin1Text(row.extension)) return Latin1Text(row.format);
     }
     return {};
 }
@@ -108,12 +106,12 @@ QString VideoCodecDescription(const QString& fourccText) {
         key.isEmpty() ? nullptr
                       : FindFourCCCodec(std::string_view(latin1.constData(),
                                                          static_cast<std::size_t>(latin1.size())));
-    return row ? Latin1(row->description) : QStringLiteral("Unknown Codec");
+    return row ? Latin1Text(row->description) : QStringLiteral("Unknown Codec");
 }
 
 QString AudioCodecName(int formatTag) {
     const WaveFormatCodec* row = FindWaveFormatCodec(formatTag);
-    return row ? Latin1(row->name) : QStringLiteral("Unknown");
+    return row ? Latin1Text(row->name) : QStringLiteral("Unknown");
 }
 
 int FrameCount(double lengthSeconds, double frameRate) {

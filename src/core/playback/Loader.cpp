@@ -1,5 +1,6 @@
 #include "core/playback/Loader.h"
 
+#include "core/app/Product.h"
 #include "core/app/PlayerCore.h"
 #include "core/app/OverlayText.h"
 #include "core/app/WindowActions.h"
@@ -17,11 +18,10 @@
 namespace ov {
 
 namespace {
-const QString kCaption = QStringLiteral("Orvane Player");
 const QString kPlaying = QStringLiteral("||");
 const QString kNotPlaying = QStringLiteral(">");
 
-void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox(text, kCaption); }
+void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox(text, ProductName()); }
 
 QString Quoted(const QString& s) { return "\"" + s + "\""; }
 

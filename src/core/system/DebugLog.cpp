@@ -1,5 +1,6 @@
 #include "core/system/DebugLog.h"
 
+#include "core/app/Product.h"
 #include "core/system/CpuCaps.h"
 #include "core/system/SystemChecks.h"
 #include "ports/SystemInfo.h"
@@ -13,8 +14,6 @@ namespace {
 LogSink* g_sink = nullptr;
 QChar g_dateSeparator = QLatin1Char('/');
 
-const QString kTitleProduct = QStringLiteral("Orvane Player");
-const QString kReleaseText = QStringLiteral("Release Candidate");
 } // namespace
 
 void RecordingLogSink::Write(const QString& text, int) { lines << text; }
@@ -61,8 +60,8 @@ QString LogTimestamp() {
 }
 
 void DebugLogHeader(SystemInfo& system) {
-    const QString title = kTitleProduct + " v" + GetProgramVersion(system, 1) + " " +
-                          kReleaseText + " - Debug File";
+    const QString title = ProductName() + " v" + GetProgramVersion(system, 1) + " " +
+                          ReleaseName() + " - Debug File";
     const ScreenProperties screen = system.PrimaryScreen();
     const QString rule(title.size(), QLatin1Char('-'));
     DebugLog(rule);

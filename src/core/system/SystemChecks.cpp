@@ -1,5 +1,6 @@
 #include "core/system/SystemChecks.h"
 
+#include "core/app/Product.h"
 #include "core/system/DebugLog.h"
 #include "ports/Dialogs.h"
 #include "ports/SystemInfo.h"
@@ -10,7 +11,6 @@ namespace ov {
 
 namespace {
 
-const QString programCaption = QStringLiteral("Orvane Player");
 
 // A kernel release such as "6.1.0-18-amd64": up to three leading numbers, then the rest.
 struct KernelRelease {
@@ -87,7 +87,7 @@ void CheckSystemRequirements(SystemInfo& system, Dialogs& dialogs,
                              const std::function<void()>& closeMovie) {
     const auto report = [&](const QString& logLine, const QString& message) {
         DebugLog(logLine);
-        dialogs.MessageBox(message, programCaption, MessageButtons::Ok);
+        dialogs.MessageBox(message, ProductName(), MessageButtons::Ok);
         if (closeMovie) closeMovie();
     };
     if (!GetDirectXVersion(system).contains(QStringLiteral("4.09"))) {

@@ -1,5 +1,7 @@
 #include "core/system/VideoExtensions.h"
 
+#include "core/system/Latin1Text.h"
+
 namespace ov {
 
 // The descriptions are shown to users as they have always been, spellings included.
@@ -34,12 +36,9 @@ const std::array<VideoExtension, 26> videoExtensions = {{
 
 namespace {
 
-QString Text(std::string_view view) {
-    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 bool SameText(const QString& a, std::string_view b) {
-    return a.compare(Text(b), Qt::CaseInsensitive) == 0;
+    return a.compare(Latin1Text(b), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -55,7 +54,7 @@ bool IsVideoFile(const QString& extension) {
 
 QString videoExtDescription(const QString& extension) {
     for (const VideoExtension& entry : videoExtensions) {
-        if (SameText(extension, entry.registry)) return Text(entry.description);
+        if (SameText(extension, entry.registry)) return Latin1Text(entry.description);
     }
     return {};
 }
