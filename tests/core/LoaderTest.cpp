@@ -116,7 +116,7 @@ TEST(Loader, WindowTakesTheMovieSize) {
         Loader l;
         l.system.screens = c.screens;
         l.window->SetBounds(c.before);
-        l.window->Publish();
+        l.window->MarkChanged();
         InitializeMovie(*l.window, l.Movie("m.mp4", c.width, c.height));
         EXPECT_EQ(l.view.model.bounds, c.after) << c.why;
         EXPECT_EQ(l.view.model.minWidth, c.minWidth) << c.why;

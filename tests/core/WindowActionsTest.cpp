@@ -43,7 +43,7 @@ struct Win : test::Harness {
     }
     void Place(Bounds b) {
         window->SetBounds(b);
-        window->Publish();
+        window->MarkChanged();
     }
     Bounds Where() const { return view.model.bounds; }
     QTemporaryDir dir;

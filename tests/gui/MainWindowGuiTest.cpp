@@ -123,7 +123,7 @@ TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     g.core->model.playlist.items = {"1.avi", "2.avi"};
     g.core->model.playlist.ItemIndex = 0;
     g.core->model.playlistVisible = true;
-    g.core->Publish();
+    g.core->MarkChanged();
     g.form->playlistBox->setFocus();
     int rowWhenActionRan = -2;
     g.video.onAspect = [&] { rowWhenActionRan = g.form->playlistBox->currentRow(); };
@@ -187,7 +187,7 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
             g.core->config->capShowInWndMode = keepTop;
             g.core->model.playlistVisible = playlist;
             g.core->ui->PlaylistHidden = !playlist;
-            g.core->Publish();
+            g.core->MarkChanged();
             g.LoadPicture(640, 360);
             EXPECT_EQ(g.form->videoScreen->size(), QSize(640, 360)) << playlist << keepTop;
             const QRect loaded = g.form->geometry();
@@ -211,7 +211,7 @@ TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
     g.core->model.timeLineText = "0:00:00";
     const Bounds narrow{100, 100, g.core->model.minWidth, 400};
     g.core->SetBounds(narrow);
-    g.core->Publish();
+    g.core->MarkChanged();
     g.Settle();
     ASSERT_EQ(g.form->width(), 381);
     const QList<QWidget*> row = {g.form->playButton,   g.form->openButton,   g.form->volumeSlider,
@@ -235,7 +235,7 @@ TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
     Gui g;
     // Sticking out at the right of the 1920 x 1080 screen.
     g.core->SetBounds({1500, 100, 689, 426});
-    g.core->Publish();
+    g.core->MarkChanged();
     g.Settle();
     g.form->WindowMoveStarted();
     QTest::qWait(450);

@@ -50,8 +50,10 @@ Actions::Actions(PlayerCore& owner) : owner_(owner) {}
 
 void Actions::Run(ActionHandler handler) {
     if (handler.IsEmpty()) return;
+    PublishScope scope(owner_);
     const Operation run = kHandlers[static_cast<int>(handler.Op())];
-    // Nothing of this object is touched afterwards: the operation may have destroyed it.
+    // Nothing of this object is touched afterwards: the operation may have destroyed it. The
+    // scope holds the core, which outlives it.
     if (run) run(owner_);
 }
 

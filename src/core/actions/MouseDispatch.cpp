@@ -67,7 +67,7 @@ void ToggleAllPanels(PlayerCore& w) {
     ui.PlaylistHidden = !show;
     ui.PanelsHidden = !show;
     ui.AllHiddenByRightClick = !show;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void PanelMouseDown(PlayerCore& w) { w.platform.view.StartWindowMove(); }
@@ -95,7 +95,7 @@ void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
     const bool overButton = info && Succeeded(info->GetButtonAtPosition({e.x, e.y}, button));
     if (w.model.videoCursorHand != overButton) {
         w.model.videoCursorHand = overButton;
-        w.Publish();
+        w.MarkChanged();
     }
 }
 

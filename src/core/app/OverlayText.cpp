@@ -15,7 +15,7 @@ void ShowOverlayText(PlayerCore& w, const QString& text, int seconds, int size) 
     // A running timer keeps its period; only the countdown restarts.
     if (!w.overlayTimer.isActive()) w.overlayTimer.start();
     w.overlayCountdown = static_cast<std::uint8_t>(seconds);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void OverlayTimerTick(PlayerCore& w) {
@@ -26,7 +26,7 @@ void OverlayTimerTick(PlayerCore& w) {
     }
     w.overlayTimer.stop();
     w.model.overlay.text.clear();
-    w.Publish();
+    w.MarkChanged();
 }
 
 } // namespace ov

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <type_traits>
 #include <utility>
 
 namespace ov {
@@ -30,25 +31,37 @@ const QString kReleaseTag = QStringLiteral("Release Candidate");
 PlayerCore::PlayerCore(Platform p, QStringList arguments)
     : platform(p), errorReporter(p.system, p.clipboard, p.showErrorReport),
       mediaSummary(p.mediaInfo), arguments_(std::move(arguments)) {
-    QObject::connect(&playTimer, &QTimer::timeout, [this] { PlayTimerTick(*this); });
+    // Every event from the platform is an entry point: it shows its changes once.
+    const auto entry = [this](auto handler) {
+        return [this, handler](auto&&... args) {
+            PublishScope scope(*this);
+            // A timer's signal hands over a tag its handler does not take.
+            if constexpr (std::is_invocable_v<decltype(handler), decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        };
+    };
+    QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
     overlayTimer.setInterval(1000);
-    QObject::connect(&overlayTimer, &QTimer::timeout, [this] { OverlayTimerTick(*this); });
-    platform.graph.events.OnGraphComplete = [this] { FilterGraph1GraphComplete(*this); };
-    platform.graph.events.OnRenderFailed = [this](const QString& message) {
+    QObject::connect(&overlayTimer, &QTimer::timeout,
+                     entry([this] { OverlayTimerTick(*this); }));
+    platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
+    platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
-    };
-    platform.graph.events.OnDurationChanged = [this](RefTime) {
+    });
+    platform.graph.events.OnDurationChanged = entry([this](RefTime) {
         FilterGraph1DurationChanged(*this);
-    };
-    QObject::connect(&clickTimer, &QTimer::timeout, [this] { ClickTimerFired(*this); });
+    });
+    QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
     cursorRestoreTimer.setInterval(1000);
     QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
-                     [this] { CursorRestoreTimerFired(*this); });
+                     entry([this] { CursorRestoreTimerFired(*this); }));
     VideoWindowEvents& video = platform.video.events;
-    video.OnMouseDown = [this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); };
-    video.OnMouseMove = [this](const VideoMouseEvent& e) { VideoMouseMove(*this, e); };
-    video.OnMouseUp = [this](const VideoMouseEvent& e) { VideoMouseUp(*this, e); };
-    video.OnDblClick = [this](const VideoMouseEvent& e) { VideoDblClick(*this, e); };
+    video.OnMouseDown = entry([this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); });
+    video.OnMouseMove = entry([this](const VideoMouseEvent& e) { VideoMouseMove(*this, e); });
+    video.OnMouseUp = entry([this](const VideoMouseEvent& e) { VideoMouseUp(*this, e); });
+    video.OnDblClick = entry([this](const VideoMouseEvent& e) { VideoDblClick(*this, e); });
     // The seek bar's design values; start-up gives it the player's look.
     seekBar.SetColorBar(clYellow);
     seekBar.SetColorLBegin(clAqua);
@@ -62,6 +75,11 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     seekBar.SetLoopEnd(100);
     seekBar.SetPositionDefault(50);
     seekBar.SetBounds(676, 15);
+    // The bar is drawn through the model, like everything else the window shows.
+    seekBar.OnRedraw = [this](SeekBar::Redraw) {
+        ++model.seekBarSerial;
+        MarkChanged();
+    };
     if (platform.instanceGuard)
         platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
             SecondStartRequest(file);
@@ -72,16 +90,36 @@ PlayerCore::~PlayerCore() {
     if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
 }
 
-void PlayerCore::Publish() { platform.view.Render(model); }
+void PlayerCore::MarkChanged() {
+    changed_ = true;
+    if (openScopes_ == 0) Flush();
+}
+
+void PlayerCore::Flush() {
+    // A change made while the view renders (its widgets reporting their sizes) waits for the
+    // next event instead of rendering inside the render.
+    if (!changed_ || rendering_) return;
+    changed_ = false;
+    rendering_ = true;
+    platform.view.Render(model);
+    rendering_ = false;
+}
+
+PublishScope::PublishScope(PlayerCore& core) : core_(core) { ++core_.openScopes_; }
+
+PublishScope::~PublishScope() {
+    if (--core_.openScopes_ == 0) core_.Flush();
+}
 
 void PlayerCore::FormCreate() {
+    PublishScope scope(*this);
     try {
         StartupSequence();
     } catch (const std::exception& e) {
         // The remaining steps are skipped; the window opens with what is set up so far.
         AppException(e);
     }
-    Publish();
+    MarkChanged();
     stage_ = Stage::Running;
     // A message box of start-up lets later starts through before the player is ready for them.
     if (!pendingSecondStartFile_.isEmpty())
@@ -167,7 +205,7 @@ void PlayerCore::StartupSequence() {
     // 18
     model.overlayFont = {QStringLiteral("Arial"), 15, 7, 700, true};
     onScreenFontCreated = true;
-    Publish();
+    MarkChanged();
     // A damaged settings file is rebuilt from what is in effect now, and the user is told.
     RepairDamagedConfiguration(*this);
     // 19
@@ -222,6 +260,7 @@ QString PlayerCore::CommandLineFile(const QStringList& arguments) {
 void PlayerCore::OpenFromCommandLine(const QString& path) { OpenMedia(*this, path, true); }
 
 void PlayerCore::SecondStartRequest(const QString& file) {
+    PublishScope scope(*this);
     // A closed window is not shown again.
     if (stage_ == Stage::Closed) return;
     platform.view.BringToFront();
@@ -238,8 +277,9 @@ void PlayerCore::SecondStartRequest(const QString& file) {
 }
 
 void PlayerCore::actionCloseProgramClick() {
+    PublishScope scope(*this);
     model.closeButtonEnabled = false;
-    Publish();
+    MarkChanged();
     ExitProgram();
 }
 
@@ -257,6 +297,7 @@ void PlayerCore::ExitProgram() {
 }
 
 void PlayerCore::FormClose() {
+    PublishScope scope(*this);
     stage_ = Stage::Closed;
     // 1
     if (movie && (movie->Opened || movie->Playing)) {
@@ -293,6 +334,7 @@ void PlayerCore::SetBounds(const Bounds& bounds) {
 void PlayerCore::PlaylistPanelResized(int width) { model.playlistWidth = width; }
 
 void PlayerCore::zvSoundLevelChange(int position) {
+    PublishScope scope(*this);
     model.soundLevel = std::clamp(position, 0, 10000);
     platform.graph.SetVolume(model.soundLevel);
 }

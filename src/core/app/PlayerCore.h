@@ -102,8 +102,9 @@ public:
     // The available area of the screen a window at these bounds is on, in logical coordinates.
     ScreenRect ScreenAreaFor(const Bounds& window);
 
-    // Shows the model's current state in the view.
-    void Publish();
+    // The model changed: the outermost open PublishScope shows it once when it closes; with
+    // no scope open (a handler called directly) it is shown at once.
+    void MarkChanged();
     // What the view shows; written by the core only.
     ViewModel model;
 
@@ -143,14 +144,34 @@ public:
     MediaSummary mediaSummary;
 
 private:
+    friend class PublishScope;
     void StartupSequence();
+    // Shows the model when it changed since it was last shown.
+    void Flush();
 
     QStringList arguments_;
+    int openScopes_ = 0;
+    bool changed_ = false;
+    bool rendering_ = false;
     // Files of later starts are opened from the end of start-up until the close handler.
     enum class Stage { Starting, Running, Closed };
     Stage stage_ = Stage::Starting;
     // The file of a later start that came while start-up was still running.
     QString pendingSecondStartFile_;
+};
+
+// Opened at every entry point into the core: key, mouse, wheel, button, timer tick, graph
+// event, start-up, a later start, a view callback. Scopes nest; closing the outermost one shows
+// the model once if anything changed, so one event is one render.
+class PublishScope {
+public:
+    explicit PublishScope(PlayerCore& core);
+    ~PublishScope();
+    PublishScope(const PublishScope&) = delete;
+    PublishScope& operator=(const PublishScope&) = delete;
+
+private:
+    PlayerCore& core_;
 };
 
 } // namespace ov

@@ -186,13 +186,13 @@ Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
 void ui_MaximizeApp(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     else FullScreenOn(w);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_hidePanels(PlayerCore& w) {
     if (w.ui->PanelsHidden) ShowPanels(w);
     else HidePanels(w);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_ShowPlaylist(PlayerCore& w) {
@@ -203,12 +203,12 @@ void ui_ShowPlaylist(PlayerCore& w) {
 
 void ApplyPlaylistVisibility(PlayerCore& w) {
     SetPlaylistPanel(w, !w.ui->PlaylistHidden);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_appOnTop(PlayerCore& w) {
     w.model.stayOnTop = !w.model.stayOnTop;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_originalWindowSize(PlayerCore& w) {
@@ -218,13 +218,13 @@ void ui_originalWindowSize(PlayerCore& w) {
     b.height = std::max(kTitlePanelHeight + kControlPanelHeight + MoviePicture(w).height(),
                         w.model.minHeight);
     w.SetBounds(b);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void dm_SetOriginalSize(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     w.SetBounds(CentreFor(w, AroundPicture(w, Current(w))));
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ar_SetFullScreen(PlayerCore& w) { SetAspect(w, AspectMode::rmCrop); }
@@ -263,7 +263,7 @@ void KeepOnScreen(PlayerCore& w) {
     }
     if (!(b == before)) {
         w.SetBounds(b);
-        w.Publish();
+        w.MarkChanged();
     }
 }
 

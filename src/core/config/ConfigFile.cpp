@@ -617,7 +617,7 @@ void RepairDamagedConfiguration(PlayerCore& w) {
     // Nothing was read from a damaged file, so the text colour is the reader default, a
     // near-black red on the black panel; this one line takes the colour a fresh file gives.
     w.model.overlay.color = static_cast<std::uint32_t>(F("olTextColor")->firstRun.number);
-    w.Publish();
+    w.MarkChanged();
 }
 
 AutosaveState AutosaveStateOf(PlayerCore& w) {
