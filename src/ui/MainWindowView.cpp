@@ -68,6 +68,7 @@ QLabel* TimeLabel(const QString& text, QWidget* parent) {
 namespace {
 // A gesture reaches the core as one event: whatever it changes is shown once.
 template <class Handler> void Event(PlayerCore& core, Handler handler) {
+    if (!core.Accepting()) return;
     PublishScope scope(core);
     handler(core);
 }
@@ -89,10 +90,7 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     // The window system reports the move's last position shortly after the button comes up.
     moveSettled_->setInterval(150);
     connect(moveSettled_, &QTimer::timeout, this, [this] {
-        if (core_ && core_->movie) {
-            PublishScope scope(*core_);
-            WindowMoveEnded(*core_);
-        }
+        if (core_) Event(*core_, WindowMoveEnded);
     });
 
     BuildTitlePanel();
@@ -144,10 +142,13 @@ void MainWindowView::SetCore(PlayerCore* core) {
     });
     AttachSeekBar();
     connect(aboutButton, &QToolButton::clicked, this, [this] {
-        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_About));
+        if (core_) Event(*core_, [](PlayerCore& core) { core.actions->Run(ActionHandler(ActionOp::ui_About)); });
     });
     connect(hideButton, &QToolButton::clicked, this, [this] {
-        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_MinimizeApp));
+        if (core_)
+            Event(*core_, [](PlayerCore& core) {
+                core.actions->Run(ActionHandler(ActionOp::ui_MinimizeApp));
+            });
     });
     connect(onTopButton, &QToolButton::clicked, this, [this] {
         if (core_) Event(*core_, ui_appOnTop);
@@ -389,7 +390,7 @@ void MainWindowView::WatchWindowMove(QEvent* event) {
 
 void MainWindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && core_ && core_->movie)
+    if (event->type() == QEvent::ActivationChange && core_)
         Event(*core_, [this](PlayerCore& core) { ActivationChanged(core, isActiveWindow()); });
 }
 
@@ -408,19 +409,19 @@ void MainWindowView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The background and the title panel; the control panel's double clicks do nothing here.
     QWidget* child = childAt(event->position().toPoint());
     if (child && (child == controlPanel || controlPanel->isAncestorOf(child))) return;
-    if (core_ && core_->movie) Event(*core_, BackgroundDblClick);
+    if (core_) Event(*core_, BackgroundDblClick);
 }
 
 void MainWindowView::wheelEvent(QWheelEvent* event) {
     // Not marked as handled.
     event->ignore();
-    if (!core_ || !core_->movie) return;
+    if (!core_) return;
     Event(*core_, [event](PlayerCore& core) { WheelTurned(core, event->angleDelta().y()); });
 }
 
 // The application mouse hook: every mouse message of the program's windows, never stopped.
 void MainWindowView::HookMouse(QObject* watched, QEvent* event) {
-    if (!core_ || !core_->movie || !watched->isWidgetType()) return;
+    if (!core_ || !core_->Accepting() || !watched->isWidgetType()) return;
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) return;
     PublishScope scope(*core_);
@@ -505,7 +506,7 @@ void MainWindowView::LayOutVideoChildren() {
 // counts.
 void MainWindowView::PreviewKey(QObject* watched, QKeyEvent* key) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!core_ || !core_->actions || !widget || widget->window() != this) return;
+    if (!core_ || !core_->Accepting() || !widget || widget->window() != this) return;
     QWidget* first = QApplication::focusWidget();
     if (!first || first->window() != this) first = this;
     if (widget != first) return;

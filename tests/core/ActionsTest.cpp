@@ -5,6 +5,7 @@
 #include "core/playback/Loader.h"
 #include "support/Harness.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -214,6 +215,7 @@ TEST(actions, DefaultKeysDriveTheMovie) {
     EXPECT_FALSE(k.Press(Qt::Key_Q)) << "an unbound key runs nothing";
     EXPECT_TRUE(k.Press(Qt::Key_Escape));
     EXPECT_EQ(k.view.calls.last(), "CloseWindow") << "Esc exits";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(k.window->actions, nullptr) << "the close handler released the actions";
 }
 

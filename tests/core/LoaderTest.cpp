@@ -4,6 +4,7 @@
 #include "core/playback/RefTime.h"
 #include "support/Harness.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -432,6 +433,7 @@ TEST(Transport, EndOfAnEntryOpensTheNextOrEndsTheList) {
     l.window->config->pIfEnd = 1;
     l.graph.RaiseGraphComplete();
     EXPECT_EQ(l.view.calls.last(), "CloseWindow");
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(l.window->movie, nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/OrvaneApplication.h"
 #include "ui/MainWindowView.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -140,6 +141,7 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     Gui g;
     QTest::mouseClick(g.form->closeButton, Qt::LeftButton);
     EXPECT_FALSE(g.form->isVisible());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(g.core->movie, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
 }

@@ -8,9 +8,9 @@ namespace ov {
 void ShowOverlayText(PlayerCore& w, const QString& text, int seconds, int size) {
     if (!w.onScreenFontCreated) return;
     OverlayPanel& panel = w.model.overlay;
-    if (w.config && w.config->olTextSize <= 10) panel.points = OverlayFontPoints(w.config->olTextSize);
+    if (w.config->olTextSize <= 10) panel.points = OverlayFontPoints(w.config->olTextSize);
     if (size != 0) panel.points = size;
-    if (w.config) panel.color = static_cast<std::uint32_t>(w.config->olTextColor);
+    panel.color = static_cast<std::uint32_t>(w.config->olTextColor);
     panel.text = text;
     // A running timer keeps its period; only the countdown restarts.
     if (!w.overlayTimer.isActive()) w.overlayTimer.start();

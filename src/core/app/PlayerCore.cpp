@@ -17,6 +17,7 @@
 #include "ports/VideoWindow.h"
 
 #include <QDir>
+#include <QMetaObject>
 #include <QFileInfo>
 #include <type_traits>
 #include <utility>
@@ -34,6 +35,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     // Every event from the platform is an entry point: it shows its changes once.
     const auto entry = [this](auto handler) {
         return [this, handler](auto&&... args) {
+            if (!Accepting()) return;
             PublishScope scope(*this);
             // A timer's signal hands over a tag its handler does not take.
             if constexpr (std::is_invocable_v<decltype(handler), decltype(args)...>)
@@ -308,9 +310,19 @@ void PlayerCore::FormClose() {
     DebugLog("Freeing memory...");
     platform.graph.ClearGraph();
     platform.graph.SetActive(false);
-    // 3
+    // 3: no timer fires into a closed player; the handler that closed the window may still be
+    // running and reading the records, so they go once it has returned.
     playTimer.stop();
     overlayTimer.stop();
+    clickTimer.stop();
+    cursorRestoreTimer.stop();
+    releasePending_ = true;
+    QMetaObject::invokeMethod(&releaseContext_, [this] { ReleaseRecords(); },
+                              Qt::QueuedConnection);
+}
+
+void PlayerCore::ReleaseRecords() {
+    if (!std::exchange(releasePending_, false)) return;
     movie.reset();
     ui.reset();
     config.reset();
@@ -320,7 +332,14 @@ void PlayerCore::FormClose() {
     onScreenFontCreated = false;
 }
 
+bool PlayerCore::Accepting() const {
+    return stage_ != Stage::Closed && movie && ui && playlistRecord && config && actions &&
+           position;
+}
+
 void PlayerCore::FormDestroy() {
+    // The event loop may have ended before the queued release ran.
+    ReleaseRecords();
     if (platform.tray) platform.tray->SetVisible(false);
     DebugLog("Close Main Window.");
     DebugLogStop();

@@ -67,8 +67,11 @@ public:
     void ExitProgram();
     // The close button "X": disables itself, then exits.
     void actionCloseProgramClick();
-    // Runs whenever the main window closes, whatever asked for it.
+    // Runs whenever the main window closes, whatever asked for it. The records are released in
+    // a queued step, once the handler that closed the window has returned.
     void FormClose();
+    // Whether events reach the handlers: once start-up has made the records, until the close.
+    bool Accepting() const;
     // The destruction handler.
     void FormDestroy();
 
@@ -148,11 +151,16 @@ private:
     void StartupSequence();
     // Shows the model when it changed since it was last shown.
     void Flush();
+    // The close handler's last step: releases the records and objects.
+    void ReleaseRecords();
 
     QStringList arguments_;
     int openScopes_ = 0;
     bool changed_ = false;
     bool rendering_ = false;
+    bool releasePending_ = false;
+    // Owns the queued release, so none runs once the core is gone.
+    QObject releaseContext_;
     // Files of later starts are opened from the end of start-up until the close handler.
     enum class Stage { Starting, Running, Closed };
     Stage stage_ = Stage::Starting;

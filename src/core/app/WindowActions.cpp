@@ -268,7 +268,7 @@ void KeepOnScreen(PlayerCore& w) {
 }
 
 void ActivationChanged(PlayerCore& w, bool active) {
-    if (!w.config || !w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
+    if (!w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
     const UiFlags& ui = *w.ui;
     const bool exempt = ui.WindowHideToggle && ui.AddButtonUsed && ui.MovieClosed;
     if (w.model.stayOnTop && exempt) return;
@@ -291,7 +291,7 @@ void ActivationChanged(PlayerCore& w, bool active) {
 }
 
 void WindowHidden(PlayerCore& w) {
-    if (w.ui) w.ui->WindowHideToggle = !w.ui->WindowHideToggle;
+    w.ui->WindowHideToggle = !w.ui->WindowHideToggle;
 }
 
 } // namespace ov
