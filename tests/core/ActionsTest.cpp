@@ -237,5 +237,5 @@ TEST(actions, DvdMenuKeysNeedARunningGraph) {
     EXPECT_EQ(h.graph.calls,
               (QStringList{"Dvd.ButtonActivate", "Dvd.UpperButtonSelect", "Dvd.LowerButtonSelect",
                            "Dvd.LeftButtonSelect", "Dvd.RightButtonSelect"}));
-    EXPECT_EQ(h.window->model.overlay.text, "") << "they show nothing";
+    EXPECT_EQ(h.window->overlay.Panel().text, "") << "they show nothing";
 }

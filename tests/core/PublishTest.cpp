@@ -69,7 +69,7 @@ TEST(Publish, AnEventThatChangesNothingRendersNothing) {
     Started s;
     s.Open();
     ShowOverlayText(*s.window, "text", 2, 0);
-    EXPECT_EQ(s.RendersOf([&] { Started::Fire(s.window->overlayTimer); }), 0)
+    EXPECT_EQ(s.RendersOf([&] { Started::Fire(s.window->overlay.timer); }), 0)
         << "the countdown runs unseen";
     EXPECT_EQ(s.RendersOf([&] { s.window->actions->Run(ActionHandler()); }), 0);
 }
@@ -91,4 +91,23 @@ TEST(Publish, ScopesNestAndOnlyTheOutermostRenders) {
     EXPECT_EQ(s.view.renders, 1);
     EXPECT_EQ(s.view.model.titleCaption, "changed");
     EXPECT_EQ(s.view.model.elapsedText, "changed");
+}
+
+// The core keeps its own state; whatever the model held before a render is computed again.
+TEST(Publish, TheModelIsComputedFromTheStateItsOwnersHold) {
+    Started s;
+    s.Open();
+    s.window->model.stayOnTop = true;
+    s.window->model.topPanelVisible = false;
+    s.window->model.overlay.text = "stale";
+    s.window->actions->Run(ActionHandler(ActionOp::ui_appOnTop));
+    EXPECT_TRUE(s.view.model.stayOnTop) << "toggled from the core's own flag";
+    EXPECT_TRUE(s.view.model.topPanelVisible);
+    EXPECT_EQ(s.view.model.overlay.text, s.window->overlay.Panel().text);
+    s.window->actions->Run(ActionHandler(ActionOp::ui_appOnTop));
+    EXPECT_FALSE(s.view.model.stayOnTop);
+
+    s.window->actions->Run(ActionHandler(ActionOp::ui_hidePanels));
+    EXPECT_EQ(s.view.model.topPanelVisible, s.window->config->capShowInWndMode != 0);
+    EXPECT_FALSE(s.view.model.bottomPanelVisible);
 }

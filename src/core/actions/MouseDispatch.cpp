@@ -61,8 +61,8 @@ void RunChosen(PlayerCore& w, const ActionHandler (&choices)[N], std::uint16_t s
 void ToggleAllPanels(PlayerCore& w) {
     UiFlags& ui = *w.ui;
     const bool show = ui.AllHiddenByRightClick;
-    w.model.topPanelVisible = show;
-    w.model.bottomPanelVisible = show;
+    ui.TopPanelHidden = !show;
+    ui.BottomPanelHidden = !show;
     w.model.playlistVisible = show;
     ui.PlaylistHidden = !show;
     ui.PanelsHidden = !show;

@@ -45,9 +45,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
         };
     };
     QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
-    overlayTimer.setInterval(1000);
-    QObject::connect(&overlayTimer, &QTimer::timeout,
-                     entry([this] { OverlayTimerTick(*this); }));
+    QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
     platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
     platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
@@ -103,8 +101,20 @@ void PlayerCore::Flush() {
     if (!changed_ || rendering_) return;
     changed_ = false;
     rendering_ = true;
+    Project();
     platform.view.Render(model);
     rendering_ = false;
+}
+
+void PlayerCore::Project() {
+    model.overlay = overlay.Panel();
+    model.overlayFont = overlay.Font();
+    // After the close the window keeps what it showed last.
+    if (ui) {
+        model.stayOnTop = ui->StayOnTop;
+        model.topPanelVisible = !ui->TopPanelHidden;
+        model.bottomPanelVisible = !ui->BottomPanelHidden;
+    }
 }
 
 PublishScope::PublishScope(PlayerCore& core) : core_(core) { ++core_.openScopes_; }
@@ -205,9 +215,7 @@ void PlayerCore::StartupSequence() {
     playTimer.setInterval(100);
     playTimer.stop();
     // 18
-    model.overlayFont = {QStringLiteral("Arial"), 15, 7, 700, true};
-    onScreenFontCreated = true;
-    MarkChanged();
+    overlay.CreateFont({QStringLiteral("Arial"), 15, 7, 700, true});
     // A damaged settings file is rebuilt from what is in effect now, and the user is told.
     RepairDamagedConfiguration(*this);
     // 19
@@ -313,7 +321,7 @@ void PlayerCore::FormClose() {
     // 3: no timer fires into a closed player; the handler that closed the window may still be
     // running and reading the records, so they go once it has returned.
     playTimer.stop();
-    overlayTimer.stop();
+    overlay.timer.stop();
     clickTimer.stop();
     cursorRestoreTimer.stop();
     releasePending_ = true;
@@ -329,7 +337,7 @@ void PlayerCore::ReleaseRecords() {
     if (actions) ClearHotkeys(actions->Keys);
     actions.reset();
     position.reset();
-    onScreenFontCreated = false;
+    overlay.ReleaseFont();
 }
 
 bool PlayerCore::Accepting() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/actions/Actions.h"
 #include "core/app/MainView.h"
+#include "core/app/OverlayText.h"
 #include "core/app/ViewModel.h"
 #include "core/app/Product.h"
 #include "core/app/ErrorReport.h"
@@ -120,9 +121,8 @@ public:
     std::unique_ptr<Config> config;
     // Where OV.xml lives and what reading and writing it needs.
     std::unique_ptr<ConfigFileContext> configFile;
-    bool onScreenFontCreated = false;
-    // Remaining ticks of the on-screen text.
-    std::uint8_t overlayCountdown = 0;
+    // The on-screen text over the video.
+    Overlay overlay{[this] { MarkChanged(); }};
     // The next left release ends a double click and is no click of its own.
     bool clickEndsDoubleClick = false;
     // Wheel angle not yet turned into a step, in eighths of a degree.
@@ -138,7 +138,6 @@ public:
     QTimer playTimer;
     QTimer clickTimer;
     QTimer cursorRestoreTimer;
-    QTimer overlayTimer;
 
     Platform platform;
     // Reports of exceptions that escaped an event handler.
@@ -151,6 +150,8 @@ private:
     void StartupSequence();
     // Shows the model when it changed since it was last shown.
     void Flush();
+    // Brings the parts of the model that other objects own up to date.
+    void Project();
     // The close handler's last step: releases the records and objects.
     void ReleaseRecords();
 

@@ -26,6 +26,8 @@ struct UiFlags {
     bool PlaylistErased = false;
     bool SeekDragging = false;
     bool WindowNudged = false;
+    // The window stays above the others.
+    bool StayOnTop = false;
 };
 
 } // namespace ov

@@ -20,12 +20,10 @@ Bounds Current(PlayerCore& w) { return w.platform.view.CurrentBounds(); }
 
 void SetTopPanel(PlayerCore& w, bool visible) {
     w.ui->TopPanelHidden = !visible;
-    w.model.topPanelVisible = visible;
 }
 
 void SetBottomPanel(PlayerCore& w, bool visible) {
     w.ui->BottomPanelHidden = !visible;
-    w.model.bottomPanelVisible = visible;
 }
 
 void SetPlaylistPanel(PlayerCore& w, bool visible) { w.model.playlistVisible = visible; }
@@ -126,9 +124,9 @@ int PlaylistSpan(const ViewModel& m) {
 }
 
 // Height the shown panels take above and below the picture.
-int PanelSpan(const ViewModel& m) {
-    return (m.topPanelVisible ? kTitlePanelHeight : 0) +
-           (m.bottomPanelVisible ? kControlPanelHeight : 0);
+int PanelSpan(const UiFlags& ui) {
+    return (ui.TopPanelHidden ? 0 : kTitlePanelHeight) +
+           (ui.BottomPanelHidden ? 0 : kControlPanelHeight);
 }
 
 Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
@@ -141,7 +139,7 @@ Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
 Bounds AroundPicture(PlayerCore& w, Bounds b) {
     const QSize picture = MoviePicture(w);
     b.width = picture.width() + PlaylistSpan(w.model);
-    b.height = picture.height() + PanelSpan(w.model);
+    b.height = picture.height() + PanelSpan(*w.ui);
     return AtLeastMinimum(w, b);
 }
 
@@ -207,7 +205,7 @@ void ApplyPlaylistVisibility(PlayerCore& w) {
 }
 
 void ui_appOnTop(PlayerCore& w) {
-    w.model.stayOnTop = !w.model.stayOnTop;
+    w.ui->StayOnTop = !w.ui->StayOnTop;
     w.MarkChanged();
 }
 
@@ -271,7 +269,7 @@ void ActivationChanged(PlayerCore& w, bool active) {
     if (!w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
     const UiFlags& ui = *w.ui;
     const bool exempt = ui.WindowHideToggle && ui.AddButtonUsed && ui.MovieClosed;
-    if (w.model.stayOnTop && exempt) return;
+    if (ui.StayOnTop && exempt) return;
     if (active) {
         if (w.config->ovBeginPlaying && !ui.PausedByUser) {
             w.platform.graph.Play();

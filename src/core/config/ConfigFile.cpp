@@ -616,8 +616,7 @@ void RepairDamagedConfiguration(PlayerCore& w) {
     ShowOverlayText(w, RepairedConfigurationText(copy), 8, 12);
     // Nothing was read from a damaged file, so the text colour is the reader default, a
     // near-black red on the black panel; this one line takes the colour a fresh file gives.
-    w.model.overlay.color = static_cast<std::uint32_t>(F("olTextColor")->firstRun.number);
-    w.MarkChanged();
+    w.overlay.SetColor(static_cast<std::uint32_t>(F("olTextColor")->firstRun.number));
 }
 
 AutosaveState AutosaveStateOf(PlayerCore& w) {

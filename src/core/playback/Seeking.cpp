@@ -77,7 +77,7 @@ void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
         w.position->SetPositionClamped(static_cast<RefTime>(target));
         SetProgressPos(w, target);
     }
-    if (!w.model.overlay.text.contains(QStringLiteral("Seek:")))
+    if (!w.overlay.Panel().text.contains(QStringLiteral("Seek:")))
         ShowOverlayText(w, FormatRefTime(false, static_cast<RefTime>(target)), 0, 0);
     w.MarkChanged();
 }
