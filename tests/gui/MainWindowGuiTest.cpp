@@ -13,6 +13,7 @@
 #include "support/Waiting.h"
 #include "ui/OrvaneApplication.h"
 #include "ui/MainWindowView.h"
+#include "ui/SeekBarWidget.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -262,4 +263,32 @@ TEST(MainWindowGui, BringingAMinimisedFullScreenPlayerBackKeepsFullScreen) {
         EXPECT_FALSE(g.form->isFullScreen()) << "the next switch leaves full screen";
         EXPECT_FALSE(g.core->movie->FullScreen);
     }
+}
+
+namespace {
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+} // namespace
+
+TEST(MainWindowGui, SeekBarIsDrawnThroughTheRenderNotFromInsideTheCore) {
+    Gui g;
+    g.LoadPicture(320, 240);
+    SetProgressMax(*g.core, 100);
+    PaintCounter counter;
+    g.form->seekBar->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const int before = counter.paints;
+    {
+        PublishScope scope(*g.core);
+        SetProgressPos(*g.core, 50);
+        EXPECT_EQ(counter.paints, before) << "no repaint while the core works";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }))
+        << "drawn again after the render";
 }
