@@ -110,6 +110,7 @@ void PlayerCore::Project() {
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     // After the close the window keeps what it showed last.
+    if (movie) model.maximized = movie->FullScreen;
     if (ui) {
         model.stayOnTop = ui->StayOnTop;
         model.topPanelVisible = !ui->TopPanelHidden;

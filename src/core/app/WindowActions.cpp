@@ -86,7 +86,6 @@ void HidePanels(PlayerCore& w) {
 void FullScreenOff(PlayerCore& w) {
     w.movie->FullScreen = false;
     w.platform.video.SetAutoHideCursor(0);
-    w.model.maximized = false;
     SetTopPanel(w, true);
     SetBottomPanel(w, true);
     w.ui->PanelsHidden = false;
@@ -102,7 +101,6 @@ void FullScreenOn(PlayerCore& w) {
     w.movie->FullScreen = true;
     w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
     w.platform.video.RepaintBackground();
-    w.model.maximized = true;
     w.ui->PanelsHidden = false;
     ui_hidePanels(w);
     if (!w.ui->PlaylistHidden) {
