@@ -78,8 +78,8 @@ struct Gui {
     }
     // The window takes its new geometry and lays itself out.
     void Settle() {
-        const QRect wanted(core->model.bounds.left, core->model.bounds.top,
-                           core->model.bounds.width, core->model.bounds.height);
+        const QRect wanted(core->layout.bounds.left, core->layout.bounds.top,
+                           core->layout.bounds.width, core->layout.bounds.height);
         test::WaitUntil([&] { return form->geometry() == wanted; }, 1000);
         QTest::qWait(20);
     }
@@ -212,7 +212,7 @@ TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
     g.core->model.elapsedText = "-10:00:00";
     g.core->model.totalText = "10:00:00";
     g.core->model.timeLineText = "0:00:00";
-    const Bounds narrow{100, 100, g.core->model.minWidth, 400};
+    const Bounds narrow{100, 100, g.core->layout.minWidth, 400};
     g.core->SetBounds(narrow);
     g.core->MarkChanged();
     g.Settle();

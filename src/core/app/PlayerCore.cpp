@@ -107,6 +107,10 @@ void PlayerCore::Flush() {
 }
 
 void PlayerCore::Project() {
+    model.bounds = layout.bounds;
+    model.boundsSerial = layout.boundsSerial;
+    model.minWidth = layout.minWidth;
+    model.minHeight = layout.minHeight;
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     // After the close the window keeps what it showed last.
@@ -186,8 +190,8 @@ void PlayerCore::StartupSequence() {
     model.playlistPrevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
     // 10
-    model.minWidth = kMinWindowWidth;
-    model.minHeight = kMinWindowHeight;
+    layout.minWidth = kMinWindowWidth;
+    layout.minHeight = kMinWindowHeight;
     seekBar.SetHeight(8);
     seekBar.SetColorBackground(clWhite);
     seekBar.SetColorLBegin(clWhite);
@@ -209,7 +213,7 @@ void PlayerCore::StartupSequence() {
     model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
-    SetBounds(StartBounds(*config, platform.system.Screens(), model.bounds));
+    SetBounds(StartBounds(*config, platform.system.Screens(), layout.bounds));
     // 17
     clickTimer.setInterval(150);
     clickTimer.stop();
@@ -355,8 +359,8 @@ void PlayerCore::FormDestroy() {
 }
 
 void PlayerCore::SetBounds(const Bounds& bounds) {
-    model.bounds = bounds;
-    ++model.boundsSerial;
+    layout.bounds = bounds;
+    ++layout.boundsSerial;
 }
 
 void PlayerCore::PlaylistPanelResized(int width) { model.playlistWidth = width; }

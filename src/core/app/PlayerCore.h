@@ -6,6 +6,7 @@
 #include "core/app/Product.h"
 #include "core/app/ErrorReport.h"
 #include "core/app/UiFlags.h"
+#include "core/app/WindowLayout.h"
 #include "core/config/ConfigFile.h"
 #include "core/config/ConfigRecord.h"
 #include "core/controls/SeekBar.h"
@@ -127,8 +128,8 @@ public:
     bool clickEndsDoubleClick = false;
     // Wheel angle not yet turned into a step, in eighths of a degree.
     int wheelAngle = 0;
-    // Height the last hiding of the panels took from the window; showing them gives it back.
-    std::optional<int> hiddenPanelsHeight;
+    // The window's placement and limits.
+    WindowLayout layout;
     // The title panel's text at start-up, shown again when a movie closes.
     QString startupTitle;
 

@@ -37,8 +37,8 @@ void ShowPanels(PlayerCore& w) {
     Bounds b = Current(w);
     // What the last hide took, so that hiding and showing gives the window back to the pixel.
     const int grow =
-        w.hiddenPanelsHeight.value_or((keepTop ? 0 : kTitlePanelHeight) + kControlPanelHeight);
-    w.hiddenPanelsHeight.reset();
+        w.layout.hiddenPanelsHeight.value_or((keepTop ? 0 : kTitlePanelHeight) + kControlPanelHeight);
+    w.layout.hiddenPanelsHeight.reset();
     if (!fs) b.height += grow;
     if (!fs || !noTopInFS) SetTopPanel(w, true);
     if (!keepTop && !fs) b.top -= kTitlePanelHeight;
@@ -65,11 +65,11 @@ void HidePanels(PlayerCore& w) {
     SetBottomPanel(w, false);
     w.ui->PanelsHidden = true;
     UpdateMinimumSize(w);
-    w.hiddenPanelsHeight.reset();
+    w.layout.hiddenPanelsHeight.reset();
     if (!fs) {
         // The minimum size may stop the window short of the panels' height.
-        b.height = std::max(b.height, w.model.minHeight);
-        w.hiddenPanelsHeight = before.height - b.height;
+        b.height = std::max(b.height, w.layout.minHeight);
+        w.layout.hiddenPanelsHeight = before.height - b.height;
     }
     if (w.movie->Opened) {
         w.platform.video.SetAutoHideCursor(100);
@@ -89,7 +89,7 @@ void FullScreenOff(PlayerCore& w) {
     SetTopPanel(w, true);
     SetBottomPanel(w, true);
     w.ui->PanelsHidden = false;
-    w.hiddenPanelsHeight.reset();
+    w.layout.hiddenPanelsHeight.reset();
     if (w.ui->PlaylistHiddenForFullScreen) {
         SetPlaylistPanel(w, true);
         w.ui->PlaylistHiddenForFullScreen = false;
@@ -128,8 +128,8 @@ int PanelSpan(const UiFlags& ui) {
 }
 
 Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
-    b.width = std::max(b.width, w.model.minWidth);
-    b.height = std::max(b.height, w.model.minHeight);
+    b.width = std::max(b.width, w.layout.minWidth);
+    b.height = std::max(b.height, w.layout.minHeight);
     return b;
 }
 
@@ -160,8 +160,8 @@ void UpdateMinimumSize(PlayerCore& w) {
         if (!ui.TopPanelHidden) height += kTitlePanelHeight;
         else if (!ui.BottomPanelHidden) height += kControlPanelHeight;
     }
-    w.model.minWidth = std::max(picture.width(), kMinWindowWidth);
-    w.model.minHeight = std::max(height, kMinWindowHeight);
+    w.layout.minWidth = std::max(picture.width(), kMinWindowWidth);
+    w.layout.minHeight = std::max(height, kMinWindowHeight);
 }
 
 Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
@@ -170,8 +170,8 @@ Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
     if (sizeToMovie) {
         if (movie.VideoWidth <= 0 || movie.VideoHeight <= 0) {
             // Nothing to show: the smallest window.
-            b.width = w.model.minWidth;
-            b.height = w.model.minHeight;
+            b.width = w.layout.minWidth;
+            b.height = w.layout.minHeight;
         } else if (movie.VideoWidth > 100 && movie.VideoHeight > 100) {
             b = AroundPicture(w, b);
         }
@@ -210,9 +210,9 @@ void ui_appOnTop(PlayerCore& w) {
 void ui_originalWindowSize(PlayerCore& w) {
     // Centred for the size it has now, then given the default size.
     Bounds b = CentreFor(w, Current(w));
-    b.width = std::max(kDefaultWidth, w.model.minWidth);
+    b.width = std::max(kDefaultWidth, w.layout.minWidth);
     b.height = std::max(kTitlePanelHeight + kControlPanelHeight + MoviePicture(w).height(),
-                        w.model.minHeight);
+                        w.layout.minHeight);
     w.SetBounds(b);
     w.MarkChanged();
 }
