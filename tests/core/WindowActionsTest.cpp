@@ -101,7 +101,7 @@ TEST(WindowActions, FullScreenHidesPanelsWithoutResizing) {
         Win w;
         w.window->config->capDontShowInFSMode = noTopInFS;
         w.window->ui->PlaylistHidden = false;
-        w.window->model.playlistVisible = true;
+        w.window->layout.playlistShown = true;
         w.Place({100, 100, 700, 500});
         ui_MaximizeApp(*w.window);
         EXPECT_TRUE(w.view.model.maximized);

@@ -124,7 +124,7 @@ TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     Gui g;
     g.core->model.playlist.items = {"1.avi", "2.avi"};
     g.core->model.playlist.ItemIndex = 0;
-    g.core->model.playlistVisible = true;
+    g.core->layout.playlistShown = true;
     g.core->MarkChanged();
     g.form->playlistBox->setFocus();
     int rowWhenActionRan = -2;
@@ -188,7 +188,7 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
         for (const bool keepTop : {true, false}) {
             Gui g;
             g.core->config->capShowInWndMode = keepTop;
-            g.core->model.playlistVisible = playlist;
+            g.core->layout.playlistShown = playlist;
             g.core->ui->PlaylistHidden = !playlist;
             g.core->MarkChanged();
             g.LoadPicture(640, 360);

@@ -63,7 +63,7 @@ void ToggleAllPanels(PlayerCore& w) {
     const bool show = ui.AllHiddenByRightClick;
     ui.TopPanelHidden = !show;
     ui.BottomPanelHidden = !show;
-    w.model.playlistVisible = show;
+    w.layout.playlistShown = show;
     ui.PlaylistHidden = !show;
     ui.PanelsHidden = !show;
     ui.AllHiddenByRightClick = !show;

@@ -111,6 +111,8 @@ void PlayerCore::Project() {
     model.boundsSerial = layout.boundsSerial;
     model.minWidth = layout.minWidth;
     model.minHeight = layout.minHeight;
+    model.playlistVisible = layout.playlistShown;
+    model.playlistWidth = layout.playlistWidth;
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     // After the close the window keeps what it showed last.
@@ -208,8 +210,8 @@ void PlayerCore::StartupSequence() {
     SetProgressMin(*this, 0);
     SetProgressPos(*this, 0);
     // 14
-    model.playlistVisible = !ui->PlaylistHidden;
-    model.playlistWidth = config->asPlaylistWidth;
+    layout.playlistShown = !ui->PlaylistHidden;
+    layout.playlistWidth = config->asPlaylistWidth;
     model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
@@ -363,7 +365,7 @@ void PlayerCore::SetBounds(const Bounds& bounds) {
     ++layout.boundsSerial;
 }
 
-void PlayerCore::PlaylistPanelResized(int width) { model.playlistWidth = width; }
+void PlayerCore::PlaylistPanelResized(int width) { layout.playlistWidth = width; }
 
 void PlayerCore::zvSoundLevelChange(int position) {
     PublishScope scope(*this);

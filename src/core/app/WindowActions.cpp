@@ -26,7 +26,7 @@ void SetBottomPanel(PlayerCore& w, bool visible) {
     w.ui->BottomPanelHidden = !visible;
 }
 
-void SetPlaylistPanel(PlayerCore& w, bool visible) { w.model.playlistVisible = visible; }
+void SetPlaylistPanel(PlayerCore& w, bool visible) { w.layout.playlistShown = visible; }
 
 void SetAspect(PlayerCore& w, AspectMode mode) { w.platform.video.SetAspectRatio(mode); }
 
@@ -117,8 +117,8 @@ Bounds CentreFor(PlayerCore& w, Bounds b) {
 }
 
 // Width the playlist and its splitter take beside the picture while the playlist shows.
-int PlaylistSpan(const ViewModel& m) {
-    return m.playlistVisible ? m.playlistWidth + kSplitterHandleWidth : 0;
+int PlaylistSpan(const WindowLayout& layout) {
+    return layout.playlistShown ? layout.playlistWidth + kSplitterHandleWidth : 0;
 }
 
 // Height the shown panels take above and below the picture.
@@ -136,7 +136,7 @@ Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
 // The window whose video area is the picture, exactly.
 Bounds AroundPicture(PlayerCore& w, Bounds b) {
     const QSize picture = MoviePicture(w);
-    b.width = picture.width() + PlaylistSpan(w.model);
+    b.width = picture.width() + PlaylistSpan(w.layout);
     b.height = picture.height() + PanelSpan(*w.ui);
     return AtLeastMinimum(w, b);
 }
@@ -148,7 +148,7 @@ QSize MoviePicture(PlayerCore& w) {
     const ScreenRect area = w.ScreenAreaFor(Current(w));
     if (area.width <= 0 || area.height <= 0) return picture;
     // Room for both panels, so that showing them never pushes the window past the screen.
-    return FitInto(picture, {area.width - PlaylistSpan(w.model),
+    return FitInto(picture, {area.width - PlaylistSpan(w.layout),
                              area.height - kTitlePanelHeight - kControlPanelHeight});
 }
 

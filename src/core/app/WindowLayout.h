@@ -15,6 +15,9 @@ struct WindowLayout {
     int minHeight = 0;
     // Height the last hiding of the panels took from the window; showing them gives it back.
     std::optional<int> hiddenPanelsHeight;
+    // The playlist panel beside the picture: shown now, and its width.
+    bool playlistShown = false;
+    int playlistWidth = 107;
 };
 
 } // namespace ov

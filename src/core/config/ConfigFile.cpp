@@ -622,7 +622,7 @@ void RepairDamagedConfiguration(PlayerCore& w) {
 AutosaveState AutosaveStateOf(PlayerCore& w) {
     AutosaveState state;
     state.maximized = w.platform.view.IsMaximized();
-    state.playlistWidth = w.model.playlistWidth;
+    state.playlistWidth = w.layout.playlistWidth;
     state.volume = w.platform.graph.Volume();
     if (w.movie && w.movie->Opened) state.loadedMovie = w.movie->FullPath;
     state.window = w.platform.view.CurrentBounds();
