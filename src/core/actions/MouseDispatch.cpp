@@ -92,8 +92,8 @@ void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
     unsigned button = 0;
     DvdInfo* info = w.platform.graph.QueryDvdInfo();
     const bool overButton = info && Succeeded(info->GetButtonAtPosition({e.x, e.y}, button));
-    if (w.model.videoCursorHand != overButton) {
-        w.model.videoCursorHand = overButton;
+    if (w.ui->CursorOverMenuButton != overButton) {
+        w.ui->CursorOverMenuButton = overButton;
         w.MarkChanged();
     }
 }

@@ -121,6 +121,7 @@ void PlayerCore::Project() {
         model.stayOnTop = ui->StayOnTop;
         model.topPanelVisible = !ui->TopPanelHidden;
         model.bottomPanelVisible = !ui->BottomPanelHidden;
+        model.videoCursorHand = ui->CursorOverMenuButton;
     }
 }
 
@@ -369,8 +370,9 @@ void PlayerCore::PlaylistPanelResized(int width) { layout.playlistWidth = width;
 
 void PlayerCore::zvSoundLevelChange(int position) {
     PublishScope scope(*this);
-    model.soundLevel = std::clamp(position, 0, 10000);
-    platform.graph.SetVolume(model.soundLevel);
+    const int level = std::clamp(position, 0, 10000);
+    model.soundLevel = level;
+    platform.graph.SetVolume(level);
 }
 
 void PlayerCore::AppException(const std::exception& error, const QString& senderClass) {

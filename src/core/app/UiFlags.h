@@ -28,6 +28,8 @@ struct UiFlags {
     bool WindowNudged = false;
     // The window stays above the others.
     bool StayOnTop = false;
+    // The pointer is over a DVD menu button.
+    bool CursorOverMenuButton = false;
 };
 
 } // namespace ov
