@@ -63,9 +63,7 @@ QLabel* TimeLabel(const QString& text, QWidget* parent) {
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
-} // namespace
 
-namespace {
 // A gesture reaches the core as one event: whatever it changes is shown once.
 template <class Handler> void Event(PlayerCore& core, Handler handler) {
     if (!core.Accepting()) return;
@@ -142,7 +140,10 @@ void MainWindowView::SetCore(PlayerCore* core) {
     });
     AttachSeekBar();
     connect(aboutButton, &QToolButton::clicked, this, [this] {
-        if (core_) Event(*core_, [](PlayerCore& core) { core.actions->Run(ActionHandler(ActionOp::ui_About)); });
+        if (core_)
+            Event(*core_, [](PlayerCore& core) {
+                core.actions->Run(ActionHandler(ActionOp::ui_About));
+            });
     });
     connect(hideButton, &QToolButton::clicked, this, [this] {
         if (core_)

@@ -3,7 +3,9 @@
 #include "support/Harness.h"
 
 #include <QFile>
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,25 @@ TEST(Publish, TheModelIsComputedFromTheStateItsOwnersHold) {
     s.window->actions->Run(ActionHandler(ActionOp::ui_hidePanels));
     EXPECT_EQ(s.view.model.topPanelVisible, s.window->config->capShowInWndMode != 0);
     EXPECT_FALSE(s.view.model.bottomPanelVisible);
+}
+
+// A handler that opens a modal dialog runs the dialog's event loop inside its scope; the events
+// of that loop are shown as they come, not when the dialog closes.
+TEST(Publish, EventsInsideADialogsLoopAreShownAtOnce) {
+    Started s;
+    s.Open();
+    PublishScope handler(*s.window);
+    s.window->model.titleCaption = "changed before the dialog";
+    s.window->MarkChanged();
+    s.view.renders = 0;
+    s.graph.seeking.currentPosition = 30 * RefTimePerSecond;
+    QEventLoop dialog;
+    QTimer::singleShot(0, [&] {
+        Started::Fire(s.window->playTimer);
+        EXPECT_EQ(s.view.renders, 1) << "the tick inside the dialog";
+        dialog.quit();
+    });
+    dialog.exec();
+    EXPECT_EQ(s.view.model.elapsedText, "0:00:30");
+    EXPECT_EQ(s.view.model.titleCaption, "changed before the dialog");
 }

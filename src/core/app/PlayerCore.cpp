@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QMetaObject>
+#include <QThread>
 #include <QFileInfo>
 #include <type_traits>
 #include <utility>
@@ -92,7 +93,8 @@ PlayerCore::~PlayerCore() {
 
 void PlayerCore::MarkChanged() {
     changed_ = true;
-    if (openScopes_ == 0) Flush();
+    // No scope open in the running event loop: shown at once.
+    if (openScopes_ == 0 || scopeLoopLevel_ != QThread::currentThread()->loopLevel()) Flush();
 }
 
 void PlayerCore::Flush() {
@@ -125,10 +127,24 @@ void PlayerCore::Project() {
     }
 }
 
-PublishScope::PublishScope(PlayerCore& core) : core_(core) { ++core_.openScopes_; }
+// A handler may open a modal dialog, whose event loop runs further events inside it: those are
+// events of their own and show their changes at once, not when the dialog closes.
+PublishScope::PublishScope(PlayerCore& core)
+    : core_(core), enclosingScopes_(core.openScopes_), enclosingLoopLevel_(core.scopeLoopLevel_) {
+    const int level = QThread::currentThread()->loopLevel();
+    if (level != core_.scopeLoopLevel_) {
+        core_.openScopes_ = 0;
+        core_.scopeLoopLevel_ = level;
+    }
+    ++core_.openScopes_;
+}
 
 PublishScope::~PublishScope() {
     if (--core_.openScopes_ == 0) core_.Flush();
+    if (core_.scopeLoopLevel_ != enclosingLoopLevel_) {
+        core_.openScopes_ = enclosingScopes_;
+        core_.scopeLoopLevel_ = enclosingLoopLevel_;
+    }
 }
 
 void PlayerCore::FormCreate() {

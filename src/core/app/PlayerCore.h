@@ -157,7 +157,9 @@ private:
     void ReleaseRecords();
 
     QStringList arguments_;
+    // Scopes open in the innermost running event loop, and that loop's level.
     int openScopes_ = 0;
+    int scopeLoopLevel_ = 0;
     bool changed_ = false;
     bool rendering_ = false;
     bool releasePending_ = false;
@@ -182,6 +184,9 @@ public:
 
 private:
     PlayerCore& core_;
+    // The scopes of an enclosing event loop, while a dialog's loop runs inside their handler.
+    int enclosingScopes_ = 0;
+    int enclosingLoopLevel_ = 0;
 };
 
 } // namespace ov
