@@ -61,6 +61,13 @@ QLabel* TimeLabel(const QString& text, QWidget* parent) {
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
+
+// A gesture reaches the core as one event: whatever it changes is shown once.
+template <class Handler> void Event(PlayerCore& core, Handler handler) {
+    if (!core.Accepting()) return;
+    PublishScope scope(core);
+    handler(core);
+}
 } // namespace
 
 MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) {
@@ -79,7 +86,7 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     // The window system reports the move's last position shortly after the button comes up.
     moveSettled_->setInterval(150);
     connect(moveSettled_, &QTimer::timeout, this, [this] {
-        if (core_ && core_->movie) WindowMoveEnded(*core_);
+        if (core_) Event(*core_, WindowMoveEnded);
     });
 
     BuildTitlePanel();
@@ -131,19 +138,25 @@ void MainWindowView::SetCore(PlayerCore* core) {
     });
     AttachSeekBar();
     connect(aboutButton, &QToolButton::clicked, this, [this] {
-        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_About));
+        if (core_)
+            Event(*core_, [](PlayerCore& core) {
+                core.actions->Run(ActionHandler(ActionOp::ui_About));
+            });
     });
     connect(hideButton, &QToolButton::clicked, this, [this] {
-        if (core_ && core_->actions) core_->actions->Run(ActionHandler(ActionOp::ui_MinimizeApp));
+        if (core_)
+            Event(*core_, [](PlayerCore& core) {
+                core.actions->Run(ActionHandler(ActionOp::ui_MinimizeApp));
+            });
     });
     connect(onTopButton, &QToolButton::clicked, this, [this] {
-        if (core_) ui_appOnTop(*core_);
+        if (core_) Event(*core_, ui_appOnTop);
     });
     connect(playButton, &QPushButton::clicked, this, [this] {
-        if (core_) ui_OpenMedia(*core_);
+        if (core_) Event(*core_, ui_OpenMedia);
     });
     connect(openButton, &QPushButton::clicked, this, [this] {
-        if (core_) ui_OpenMedia1(*core_);
+        if (core_) Event(*core_, ui_OpenMedia1);
     });
     connect(splitter, &QSplitter::splitterMoved, this, [this] {
         if (core_) core_->PlaylistPanelResized(playlistPanel->width());
@@ -226,13 +239,19 @@ void MainWindowView::DetachCore() {
 
 // The seek bar's state belongs to the core, so its widget is made once the core exists.
 void MainWindowView::AttachSeekBar() {
-    seekBar = new SeekBarWidget(core_->seekBar, controlPanel);
+    seekBar = new SeekBarWidget(core_->seekBar, controlPanel, SeekBarWidget::Redraws::ByOwner);
     seekBar->setObjectName(QStringLiteral("zvTrackBar"));
     static_cast<QVBoxLayout*>(controlPanel->layout())->addWidget(seekBar);
     const auto width = [this] { return core_->seekBar.Width(); };
-    seekBar->OnMouseDown = [this, width](int x) { ProgressSeekMouseDown(*core_, x, width()); };
-    seekBar->OnMouseMove = [this, width](int x) { FSProgressSeekMouseMove(*core_, x, width()); };
-    seekBar->OnMouseUp = [this, width](int x) { FSProgressSeekMouseUp(*core_, x, width()); };
+    seekBar->OnMouseDown = [this, width](int x) {
+        Event(*core_, [&](PlayerCore& core) { ProgressSeekMouseDown(core, x, width()); });
+    };
+    seekBar->OnMouseMove = [this, width](int x) {
+        Event(*core_, [&](PlayerCore& core) { FSProgressSeekMouseMove(core, x, width()); });
+    };
+    seekBar->OnMouseUp = [this, width](int x) {
+        Event(*core_, [&](PlayerCore& core) { FSProgressSeekMouseUp(core, x, width()); });
+    };
 }
 
 void MainWindowView::BuildPlaylistPanel() {
@@ -294,6 +313,8 @@ void MainWindowView::Render(const ViewModel& m) {
         playlistBox->addItems(m.playlist.items);
     }
     playlistBox->setCurrentRow(m.playlist.ItemIndex);
+    if (seekBar && m.seekBarSerial != appliedSeekBarSerial_) seekBar->update();
+    appliedSeekBarSerial_ = m.seekBarSerial;
     titlePanel->setVisible(m.topPanelVisible);
     controlPanel->setVisible(m.bottomPanelVisible);
     if (m.videoCursorHand != (videoScreen->cursor().shape() == Qt::PointingHandCursor))
@@ -368,13 +389,13 @@ void MainWindowView::WatchWindowMove(QEvent* event) {
 
 void MainWindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && core_ && core_->movie)
-        ActivationChanged(*core_, isActiveWindow());
+    if (event->type() == QEvent::ActivationChange && core_)
+        Event(*core_, [this](PlayerCore& core) { ActivationChanged(core, isActiveWindow()); });
 }
 
 void MainWindowView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (core_) WindowHidden(*core_);
+    if (core_) Event(*core_, WindowHidden);
 }
 
 void MainWindowView::moveEvent(QMoveEvent* event) {
@@ -387,21 +408,22 @@ void MainWindowView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The background and the title panel; the control panel's double clicks do nothing here.
     QWidget* child = childAt(event->position().toPoint());
     if (child && (child == controlPanel || controlPanel->isAncestorOf(child))) return;
-    if (core_ && core_->movie) BackgroundDblClick(*core_);
+    if (core_) Event(*core_, BackgroundDblClick);
 }
 
 void MainWindowView::wheelEvent(QWheelEvent* event) {
     // Not marked as handled.
     event->ignore();
-    if (!core_ || !core_->movie) return;
-    WheelTurned(*core_, event->angleDelta().y());
+    if (!core_) return;
+    Event(*core_, [event](PlayerCore& core) { WheelTurned(core, event->angleDelta().y()); });
 }
 
 // The application mouse hook: every mouse message of the program's windows, never stopped.
 void MainWindowView::HookMouse(QObject* watched, QEvent* event) {
-    if (!core_ || !core_->movie || !watched->isWidgetType()) return;
+    if (!core_ || !core_->Accepting() || !watched->isWidgetType()) return;
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) return;
+    PublishScope scope(*core_);
     // A mouse event that a widget ignores goes on to its parents, as a copy, through this
     // filter again: the same time, kind, button and screen position mean the same event.
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -483,10 +505,11 @@ void MainWindowView::LayOutVideoChildren() {
 // counts.
 void MainWindowView::PreviewKey(QObject* watched, QKeyEvent* key) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!core_ || !core_->actions || !widget || widget->window() != this) return;
+    if (!core_ || !core_->Accepting() || !widget || widget->window() != this) return;
     QWidget* first = QApplication::focusWidget();
     if (!first || first->window() != this) first = this;
     if (widget != first) return;
+    PublishScope scope(*core_);
     FormKeyDown(*core_, KeyInput{key->key(), key->nativeScanCode(), key->modifiers(),
                                  key->modifiers().testFlag(Qt::KeypadModifier),
                                  key->isAutoRepeat()});

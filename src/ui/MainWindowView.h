@@ -98,6 +98,7 @@ private:
     PlayerCore* core_ = nullptr;
     int appliedBoundsSerial_ = -1;
     int appliedPlaylistWidth_ = -1;
+    int appliedSeekBarSerial_ = -1;
     std::optional<std::pair<OverlayPanel, OverlayFont>> appliedOverlay_;
     bool appliedMaximized_ = false;
     bool appliedOnTop_ = false;

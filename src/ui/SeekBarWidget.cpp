@@ -73,20 +73,20 @@ TColor QPainterCanvas::SystemColorRgb(int index) const {
 
 SeekBarWidget::SeekBarWidget(QWidget* parent)
     : QWidget(parent), owned_(std::make_unique<SeekBar>()), bar_(*owned_) {
-    Connect();
+    Connect(Redraws::FollowBar);
 }
 
-SeekBarWidget::SeekBarWidget(SeekBar& bar, QWidget* parent)
+SeekBarWidget::SeekBarWidget(SeekBar& bar, QWidget* parent, Redraws redraws)
     : QWidget(parent), bar_(bar) {
-    Connect();
+    Connect(redraws);
 }
 
 SeekBarWidget::~SeekBarWidget() {
-    bar_.OnRedraw = nullptr;
+    if (followsBar_) bar_.OnRedraw = nullptr;
     bar_.OnResize = nullptr;
 }
 
-void SeekBarWidget::Connect() {
+void SeekBarWidget::Connect(Redraws redraws) {
     // The bar paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Hovering without a button still reports the x under the mouse.
@@ -94,7 +94,8 @@ void SeekBarWidget::Connect() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(bar_.Width(), bar_.Height());
     bar_.SetEnabled(isEnabled());
-    bar_.OnRedraw = [this](SeekBar::Redraw how) {
+    followsBar_ = redraws == Redraws::FollowBar;
+    if (followsBar_) bar_.OnRedraw = [this](SeekBar::Redraw how) {
         if (how == SeekBar::Redraw::Repaint)
             repaint();
         else

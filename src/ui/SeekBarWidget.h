@@ -37,8 +37,12 @@ public:
 
     // With a bar of its own.
     explicit SeekBarWidget(QWidget* parent = nullptr);
+    // Who draws the widget again when a bar owned elsewhere changes: the bar itself through
+    // OnRedraw, or the bar's owner, which calls update() when it shows its changes.
+    enum class Redraws { FollowBar, ByOwner };
     // Showing a bar owned elsewhere, which must outlive the widget.
-    explicit SeekBarWidget(SeekBar& bar, QWidget* parent = nullptr);
+    explicit SeekBarWidget(SeekBar& bar, QWidget* parent = nullptr,
+                           Redraws redraws = Redraws::FollowBar);
     ~SeekBarWidget() override;
 
     SeekBar& Bar() { return bar_; }
@@ -62,11 +66,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Connect();
+    void Connect(Redraws redraws);
 
     std::unique_ptr<SeekBar> owned_;
     SeekBar& bar_;
     bool syncingSize_ = false;
+    bool followsBar_ = true;
 };
 
 } // namespace ov

@@ -5,6 +5,7 @@
 #include "core/playback/Loader.h"
 #include "support/Harness.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -214,6 +215,7 @@ TEST(actions, DefaultKeysDriveTheMovie) {
     EXPECT_FALSE(k.Press(Qt::Key_Q)) << "an unbound key runs nothing";
     EXPECT_TRUE(k.Press(Qt::Key_Escape));
     EXPECT_EQ(k.view.calls.last(), "CloseWindow") << "Esc exits";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(k.window->actions, nullptr) << "the close handler released the actions";
 }
 
@@ -235,5 +237,5 @@ TEST(actions, DvdMenuKeysNeedARunningGraph) {
     EXPECT_EQ(h.graph.calls,
               (QStringList{"Dvd.ButtonActivate", "Dvd.UpperButtonSelect", "Dvd.LowerButtonSelect",
                            "Dvd.LeftButtonSelect", "Dvd.RightButtonSelect"}));
-    EXPECT_EQ(h.window->model.overlay.text, "") << "they show nothing";
+    EXPECT_EQ(h.window->overlay.Panel().text, "") << "they show nothing";
 }

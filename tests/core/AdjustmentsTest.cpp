@@ -21,7 +21,7 @@ struct Adjust : test::Harness {
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         InitializeMovie(*window, path);
     }
-    QString Text() const { return window->model.overlay.text; }
+    QString Text() const { return window->overlay.Panel().text; }
     QTemporaryDir dir;
 };
 

@@ -4,6 +4,7 @@
 #include "core/playback/RefTime.h"
 #include "support/Harness.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,7 +117,7 @@ TEST(Loader, WindowTakesTheMovieSize) {
         Loader l;
         l.system.screens = c.screens;
         l.window->SetBounds(c.before);
-        l.window->Publish();
+        l.window->MarkChanged();
         InitializeMovie(*l.window, l.Movie("m.mp4", c.width, c.height));
         EXPECT_EQ(l.view.model.bounds, c.after) << c.why;
         EXPECT_EQ(l.view.model.minWidth, c.minWidth) << c.why;
@@ -152,9 +153,9 @@ TEST(Loader, OnScreenTextNamesTheMovie) {
     Loader l;
     l.ScriptLength(90 * RefTimePerSecond);
     InitializeMovie(*l.window, l.Movie("film.mp4"));
-    EXPECT_EQ(l.window->model.overlay.text, "film [0:01:30] (MPEG 4, H264)");
-    EXPECT_EQ(l.window->model.overlay.points, 14);
-    EXPECT_EQ(l.window->overlayCountdown, 4);
+    EXPECT_EQ(l.window->overlay.Panel().text, "film [0:01:30] (MPEG 4, H264)");
+    EXPECT_EQ(l.window->overlay.Panel().points, 14);
+    EXPECT_EQ(l.window->overlay.Countdown(), 4);
     EXPECT_EQ(l.window->model.totalText, "0:01:30");
     EXPECT_EQ(l.window->movie->DurationMs, 90000);
 }
@@ -204,8 +205,8 @@ TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
     const MovieState& m = *l.window->movie;
     EXPECT_FALSE(m.Opened);
     EXPECT_FALSE(m.Playing);
-    EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
-    EXPECT_EQ(l.window->model.overlay.points, 18) << "the configured size, not the title's";
+    EXPECT_EQ(l.window->overlay.Panel().text, "Cannot play: Could not determine type of stream.");
+    EXPECT_EQ(l.window->overlay.Panel().points, 18) << "the configured size, not the title's";
     EXPECT_TRUE(l.window->model.logoVisible);
     EXPECT_EQ(l.window->model.playCaption, ">");
     EXPECT_EQ(l.window->model.titleCaption, "Orvane Player v1.0 Release Candidate");
@@ -216,7 +217,7 @@ TEST(Loader, FileThatCannotBePlayedIsClosedWithItsReason) {
 
     // Late or repeated reports change nothing once it is closed.
     l.graph.RaiseRenderFailed("again");
-    EXPECT_EQ(l.window->model.overlay.text, "Cannot play: Could not determine type of stream.");
+    EXPECT_EQ(l.window->overlay.Panel().text, "Cannot play: Could not determine type of stream.");
 
     InitializeMovie(*l.window, l.Movie("good.mp4"));
     EXPECT_TRUE(l.window->movie->Opened);
@@ -362,7 +363,7 @@ TEST(Transport, ButtonCaptionsFollowPlayPauseAndStop) {
     EXPECT_EQ(l.window->model.playCaption, "||") << "stop leaves the caption";
     EXPECT_FALSE(l.window->movie->Playing);
     EXPECT_EQ(l.graph.calls.last(), "Stop");
-    EXPECT_EQ(l.window->model.overlay.text, "Seek: 0:00:00");
+    EXPECT_EQ(l.window->overlay.Panel().text, "Seek: 0:00:00");
 }
 
 TEST(Transport, PlayStartCanSwitchToFullScreen) {
@@ -432,6 +433,7 @@ TEST(Transport, EndOfAnEntryOpensTheNextOrEndsTheList) {
     l.window->config->pIfEnd = 1;
     l.graph.RaiseGraphComplete();
     EXPECT_EQ(l.view.calls.last(), "CloseWindow");
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(l.window->movie, nullptr);
 }
 
@@ -439,16 +441,16 @@ TEST(OverlayText, CountdownAndSizes) {
     Loader l;
     l.window->config->olTextSize = 8;
     ShowOverlayText(*l.window, "one", 2, 0);
-    EXPECT_EQ(l.window->model.overlay.points, 18);
-    EXPECT_TRUE(l.window->overlayTimer.isActive());
+    EXPECT_EQ(l.window->overlay.Panel().points, 18);
+    EXPECT_TRUE(l.window->overlay.timer.isActive());
     ShowOverlayText(*l.window, "two", 1, 14);
-    EXPECT_EQ(l.window->model.overlay.text, "two");
-    EXPECT_EQ(l.window->model.overlay.points, 14);
+    EXPECT_EQ(l.window->overlay.Panel().text, "two");
+    EXPECT_EQ(l.window->overlay.Panel().points, 14);
     OverlayTimerTick(*l.window); // 1 -> 0
-    EXPECT_EQ(l.window->model.overlay.text, "two");
+    EXPECT_EQ(l.window->overlay.Panel().text, "two");
     OverlayTimerTick(*l.window); // 0: cleared
-    EXPECT_EQ(l.window->model.overlay.text, "");
-    EXPECT_FALSE(l.window->overlayTimer.isActive());
+    EXPECT_EQ(l.window->overlay.Panel().text, "");
+    EXPECT_FALSE(l.window->overlay.timer.isActive());
     ShowOverlayText(*l.window, "three", 0, 0);
-    EXPECT_EQ(l.window->model.overlay.points, 18) << "size 0 returns to the configured size";
+    EXPECT_EQ(l.window->overlay.Panel().points, 18) << "size 0 returns to the configured size";
 }

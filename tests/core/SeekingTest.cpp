@@ -48,11 +48,11 @@ TEST(Seeking, StepsJumpsAndSeeksStayInsideTheMovie) {
     };
     for (const Case& c : cases) {
         Seeker s(c.from);
-        s.window->model.overlay.text.clear();
+        s.window->overlay.Hide();
         c.op(*s.window);
         EXPECT_EQ(s.Position(), c.to) << c.name;
-        if (*c.text) EXPECT_EQ(s.window->model.overlay.text, c.text) << c.name;
-        else EXPECT_EQ(s.window->model.overlay.text, "") << c.name;
+        if (*c.text) EXPECT_EQ(s.window->overlay.Panel().text, c.text) << c.name;
+        else EXPECT_EQ(s.window->overlay.Panel().text, "") << c.name;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(Seeking, RewindPausesOnlyWhenItShould) {
         s.window->config->ovBeginPlaying = c.beginPlaying;
         skng_SetVideoToBegin(*s.window);
         EXPECT_EQ(s.Position(), 0);
-        EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:00");
+        EXPECT_EQ(s.window->overlay.Panel().text, "Seek: 0:00:00");
         EXPECT_EQ(s.window->movie->Playing, !c.pauses);
     }
 }
@@ -118,10 +118,10 @@ TEST(Seeking, ClickDragAndRelease) {
     ProgressSeekMouseDown(*s.window, 100, 200);
     EXPECT_TRUE(s.window->ui->SeekDragging);
     EXPECT_EQ(s.Position(), 45 * kSecond);
-    EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:45");
+    EXPECT_EQ(s.window->overlay.Panel().text, "Seek: 0:00:45");
     FSProgressSeekMouseMove(*s.window, 150, 200);
     EXPECT_EQ(s.Position(), 67 * kSecond + 5000000);
-    EXPECT_EQ(s.window->model.overlay.text, "Seek: 0:00:45") << "Seek: text is left alone";
+    EXPECT_EQ(s.window->overlay.Panel().text, "Seek: 0:00:45") << "Seek: text is left alone";
     // Beyond the bar while captured: the graph is clamped, the bar shows the raw target.
     FSProgressSeekMouseUp(*s.window, 400, 200);
     EXPECT_FALSE(s.window->ui->SeekDragging);
@@ -131,9 +131,9 @@ TEST(Seeking, ClickDragAndRelease) {
 
 TEST(Seeking, HoverShowsTheTimeUnderTheMouse) {
     Seeker s(0);
-    s.window->model.overlay.text.clear();
+    s.window->overlay.Hide();
     FSProgressSeekMouseMove(*s.window, 20, 200);
-    EXPECT_EQ(s.window->model.overlay.text, "0:00:09");
+    EXPECT_EQ(s.window->overlay.Panel().text, "0:00:09");
     EXPECT_EQ(s.graph.CountCalls("SetPositions"), 0) << "hovering does not seek";
 }
 

@@ -10,6 +10,7 @@
 #include "fakes/FakeVideoWindow.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -218,6 +219,13 @@ TEST(Startup, ExitSequenceThenCloseHandler) {
     h.window->actionCloseProgramClick();
     EXPECT_FALSE(h.view.model.closeButtonEnabled);
     EXPECT_EQ(h.view.calls.last(), "CloseWindow");
+    // The records outlive the handler that closed the window; no action runs on them any more.
+    EXPECT_EQ(h.log.lines, QStringList{"Freeing memory..."});
+    ASSERT_NE(h.window->movie, nullptr);
+    EXPECT_FALSE(h.window->Accepting());
+    h.window->actions->Run(ActionHandler(ActionOp::ui_ExitApp));
+    EXPECT_EQ(h.view.calls.count("CloseWindow"), 1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(h.log.lines, (QStringList{"Freeing memory...", "Cleaning hotkeys...",
                                         "Close Component Object Model (COM) library.",
                                         "Close Orvane Player's Media Core."}));

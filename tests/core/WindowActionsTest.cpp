@@ -43,7 +43,7 @@ struct Win : test::Harness {
     }
     void Place(Bounds b) {
         window->SetBounds(b);
-        window->Publish();
+        window->MarkChanged();
     }
     Bounds Where() const { return view.model.bounds; }
     QTemporaryDir dir;
@@ -101,7 +101,7 @@ TEST(WindowActions, FullScreenHidesPanelsWithoutResizing) {
         Win w;
         w.window->config->capDontShowInFSMode = noTopInFS;
         w.window->ui->PlaylistHidden = false;
-        w.window->model.playlistVisible = true;
+        w.window->layout.playlistShown = true;
         w.Place({100, 100, 700, 500});
         ui_MaximizeApp(*w.window);
         EXPECT_TRUE(w.view.model.maximized);
@@ -262,12 +262,12 @@ TEST(MouseDispatch, WheelTargetsAndReversal) {
         w.window->config->mRoll = static_cast<std::uint16_t>(c.target);
         w.window->config->mRollDirection = c.reversed;
         WheelStep(*w.window, c.away);
-        EXPECT_EQ(w.window->model.overlay.text, c.text) << c.target << c.reversed << c.away;
+        EXPECT_EQ(w.window->overlay.Panel().text, c.text) << c.target << c.reversed << c.away;
     }
     Win w;
     w.window->config->mRoll = 8;
     WheelStep(*w.window, true);
-    EXPECT_EQ(w.window->model.overlay.text, "") << "an unknown target does nothing";
+    EXPECT_EQ(w.window->overlay.Panel().text, "") << "an unknown target does nothing";
 }
 
 TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
@@ -282,7 +282,7 @@ TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
     };
     // What a window shows and asks of the graph and the video window after one step.
     const auto traces = [](Win& w) {
-        return QStringList{w.window->model.overlay.text, w.graph.calls.join(' '),
+        return QStringList{w.window->overlay.Panel().text, w.graph.calls.join(' '),
                            w.video.calls.join(' '), QString::number(w.video.zoom)};
     };
     for (std::uint16_t target = 0; target < std::size(targets); ++target)
@@ -437,7 +437,7 @@ TEST(MouseDispatch, SmoothWheelsStepOncePerNotch) {
         std::string deltas;
         for (int delta : c.deltas)
             deltas += std::to_string(delta) + " ";
-        EXPECT_EQ(w.window->model.overlay.text, c.text) << deltas;
+        EXPECT_EQ(w.window->overlay.Panel().text, c.text) << deltas;
     }
 }
 

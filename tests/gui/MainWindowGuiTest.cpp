@@ -13,7 +13,9 @@
 #include "support/Waiting.h"
 #include "ui/OrvaneApplication.h"
 #include "ui/MainWindowView.h"
+#include "ui/SeekBarWidget.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -76,8 +78,8 @@ struct Gui {
     }
     // The window takes its new geometry and lays itself out.
     void Settle() {
-        const QRect wanted(core->model.bounds.left, core->model.bounds.top,
-                           core->model.bounds.width, core->model.bounds.height);
+        const QRect wanted(core->layout.bounds.left, core->layout.bounds.top,
+                           core->layout.bounds.width, core->layout.bounds.height);
         test::WaitUntil([&] { return form->geometry() == wanted; }, 1000);
         QTest::qWait(20);
     }
@@ -122,8 +124,8 @@ TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     Gui g;
     g.core->model.playlist.items = {"1.avi", "2.avi"};
     g.core->model.playlist.ItemIndex = 0;
-    g.core->model.playlistVisible = true;
-    g.core->Publish();
+    g.core->layout.playlistShown = true;
+    g.core->MarkChanged();
     g.form->playlistBox->setFocus();
     int rowWhenActionRan = -2;
     g.video.onAspect = [&] { rowWhenActionRan = g.form->playlistBox->currentRow(); };
@@ -140,6 +142,7 @@ TEST(MainWindowGui, CloseButtonRunsTheExitSequence) {
     Gui g;
     QTest::mouseClick(g.form->closeButton, Qt::LeftButton);
     EXPECT_FALSE(g.form->isVisible());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(g.core->movie, nullptr) << "the close handler released the records";
     EXPECT_TRUE(QFile::exists(g.home.filePath("OV.xml")));
 }
@@ -185,9 +188,9 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
         for (const bool keepTop : {true, false}) {
             Gui g;
             g.core->config->capShowInWndMode = keepTop;
-            g.core->model.playlistVisible = playlist;
+            g.core->layout.playlistShown = playlist;
             g.core->ui->PlaylistHidden = !playlist;
-            g.core->Publish();
+            g.core->MarkChanged();
             g.LoadPicture(640, 360);
             EXPECT_EQ(g.form->videoScreen->size(), QSize(640, 360)) << playlist << keepTop;
             const QRect loaded = g.form->geometry();
@@ -209,9 +212,9 @@ TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
     g.core->model.elapsedText = "-10:00:00";
     g.core->model.totalText = "10:00:00";
     g.core->model.timeLineText = "0:00:00";
-    const Bounds narrow{100, 100, g.core->model.minWidth, 400};
+    const Bounds narrow{100, 100, g.core->layout.minWidth, 400};
     g.core->SetBounds(narrow);
-    g.core->Publish();
+    g.core->MarkChanged();
     g.Settle();
     ASSERT_EQ(g.form->width(), 381);
     const QList<QWidget*> row = {g.form->playButton,   g.form->openButton,   g.form->volumeSlider,
@@ -235,7 +238,7 @@ TEST(MainWindowGui, KeepOnScreenWaitsForTheEndOfAWindowMove) {
     Gui g;
     // Sticking out at the right of the 1920 x 1080 screen.
     g.core->SetBounds({1500, 100, 689, 426});
-    g.core->Publish();
+    g.core->MarkChanged();
     g.Settle();
     g.form->WindowMoveStarted();
     QTest::qWait(450);
@@ -260,4 +263,32 @@ TEST(MainWindowGui, BringingAMinimisedFullScreenPlayerBackKeepsFullScreen) {
         EXPECT_FALSE(g.form->isFullScreen()) << "the next switch leaves full screen";
         EXPECT_FALSE(g.core->movie->FullScreen);
     }
+}
+
+namespace {
+// Counts the paints of a widget.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+} // namespace
+
+TEST(MainWindowGui, SeekBarIsDrawnThroughTheRenderNotFromInsideTheCore) {
+    Gui g;
+    g.LoadPicture(320, 240);
+    SetProgressMax(*g.core, 100);
+    PaintCounter counter;
+    g.form->seekBar->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const int before = counter.paints;
+    {
+        PublishScope scope(*g.core);
+        SetProgressPos(*g.core, 50);
+        EXPECT_EQ(counter.paints, before) << "no repaint while the core works";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }))
+        << "drawn again after the render";
 }

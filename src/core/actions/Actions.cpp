@@ -28,7 +28,7 @@ void ui_ExitApp(PlayerCore& w) { w.ExitProgram(); }
 void ui_About(PlayerCore& w) { ShowAbout(w.platform.system, w.platform.showAboutBox); }
 
 void ui_MinimizeApp(PlayerCore& w) {
-    if (w.platform.tray && w.movie && w.config)
+    if (w.platform.tray)
         HideToTray(*w.platform.tray, w.platform.system, *w.movie,
                    w.config->mscPauseWhenMinimized != 0, [&w] { Pause(w); });
 }
@@ -49,9 +49,12 @@ static_assert(kHandlers[static_cast<int>(A::ui_MaximizeApp)] ==
 Actions::Actions(PlayerCore& owner) : owner_(owner) {}
 
 void Actions::Run(ActionHandler handler) {
-    if (handler.IsEmpty()) return;
+    // After the close no action runs, whatever is left of the event that closed the window.
+    if (handler.IsEmpty() || !owner_.Accepting()) return;
+    PublishScope scope(owner_);
     const Operation run = kHandlers[static_cast<int>(handler.Op())];
-    // Nothing of this object is touched afterwards: the operation may have destroyed it.
+    // Nothing of this object is touched afterwards: the operation may have destroyed it. The
+    // scope holds the core, which outlives it.
     if (run) run(owner_);
 }
 

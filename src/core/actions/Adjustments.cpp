@@ -25,7 +25,7 @@ void StepVolume(PlayerCore& w, int delta) {
     if (!w.ui->PlaylistHidden) return;
     // The slider keeps its range; moving it sets the graph volume.
     w.zvSoundLevelChange(w.platform.graph.Volume() + delta);
-    w.Publish();
+    w.MarkChanged();
     ShowVolume(w, w.platform.graph.Volume());
 }
 
@@ -85,12 +85,12 @@ void snd_SetMute(PlayerCore& w) {
         movie.Volume = static_cast<std::int16_t>(w.platform.graph.Volume());
         w.zvSoundLevelChange(0);
         movie.Muted = true;
-        w.Publish();
+        w.MarkChanged();
         ShowOverlayText(w, QStringLiteral("Volume Mute!"), kTextSeconds, 0);
     } else {
         w.zvSoundLevelChange(movie.Volume);
         movie.Muted = false;
-        w.Publish();
+        w.MarkChanged();
         ShowVolume(w, movie.Volume);
     }
 }

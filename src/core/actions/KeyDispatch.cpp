@@ -15,7 +15,6 @@ bool DispatchKey(Actions& actions, std::uint16_t key, TShiftState shift) {
 }
 
 bool FormKeyDown(PlayerCore& w, const KeyInput& input) {
-    if (!w.actions) return false;
     const std::uint16_t key = VirtualKeyCode(input);
     if (key == 0) return false;
     return DispatchKey(*w.actions, key, ShiftStateOf(input.modifiers));

@@ -61,13 +61,13 @@ void RunChosen(PlayerCore& w, const ActionHandler (&choices)[N], std::uint16_t s
 void ToggleAllPanels(PlayerCore& w) {
     UiFlags& ui = *w.ui;
     const bool show = ui.AllHiddenByRightClick;
-    w.model.topPanelVisible = show;
-    w.model.bottomPanelVisible = show;
-    w.model.playlistVisible = show;
+    ui.TopPanelHidden = !show;
+    ui.BottomPanelHidden = !show;
+    w.layout.playlistShown = show;
     ui.PlaylistHidden = !show;
     ui.PanelsHidden = !show;
     ui.AllHiddenByRightClick = !show;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void PanelMouseDown(PlayerCore& w) { w.platform.view.StartWindowMove(); }
@@ -75,7 +75,6 @@ void PanelMouseDown(PlayerCore& w) { w.platform.view.StartWindowMove(); }
 void WindowMoveEnded(PlayerCore& w) { KeepOnScreen(w); }
 
 void VideoMouseDown(PlayerCore& w, const VideoMouseEvent& e) {
-    if (!w.movie) return;
     if (DvdActive(w))
         if (DvdControl* dvd = w.platform.graph.QueryDvdControl())
             dvd->ActivateAtPosition({e.x, e.y});
@@ -87,15 +86,15 @@ void VideoMouseDown(PlayerCore& w, const VideoMouseEvent& e) {
 }
 
 void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
-    if (!w.movie || !DvdActive(w)) return;
+    if (!DvdActive(w)) return;
     if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) dvd->MouseSelect({e.x, e.y});
     w.platform.video.SetAutoHideCursor(0);
     unsigned button = 0;
     DvdInfo* info = w.platform.graph.QueryDvdInfo();
     const bool overButton = info && Succeeded(info->GetButtonAtPosition({e.x, e.y}, button));
-    if (w.model.videoCursorHand != overButton) {
-        w.model.videoCursorHand = overButton;
-        w.Publish();
+    if (w.ui->CursorOverMenuButton != overButton) {
+        w.ui->CursorOverMenuButton = overButton;
+        w.MarkChanged();
     }
 }
 
@@ -110,7 +109,7 @@ void VideoMouseUp(PlayerCore& w, const VideoMouseEvent& e) {
 }
 
 void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e) {
-    if (e.button != MouseButton::Left || !w.config) return;
+    if (e.button != MouseButton::Left) return;
     w.clickEndsDoubleClick = true;
     // Only a pending single click is dropped: a second click after the click time would leave
     // the flag set, and the next single click would then do nothing.
@@ -120,7 +119,6 @@ void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e) {
 
 void ClickTimerFired(PlayerCore& w) {
     w.clickTimer.stop();
-    if (!w.ui) return;
     if (w.ui->DoubleClickSeen) {
         w.ui->DoubleClickSeen = false;
         return;
@@ -131,7 +129,7 @@ void ClickTimerFired(PlayerCore& w) {
 void BackgroundDblClick(PlayerCore& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }
 
 void WheelStep(PlayerCore& w, bool away) {
-    if (!w.config || w.config->mRoll >= std::size(kWheel)) return;
+    if (w.config->mRoll >= std::size(kWheel)) return;
     const bool increase = w.config->mRollDirection ? !away : away;
     Run(w, increase ? kWheel[w.config->mRoll].up : kWheel[w.config->mRoll].down);
 }
@@ -152,13 +150,12 @@ void WheelTurned(PlayerCore& w, int angleDelta) {
 }
 
 void ApplicationMouseMove(PlayerCore& w) {
-    if (!w.ui || !w.ui->CursorHidden) return;
+    if (!w.ui->CursorHidden) return;
     w.ui->CursorHidden = false;
     w.cursorRestoreTimer.start();
 }
 
 void ApplicationMouseButton(PlayerCore& w, MouseButton button) {
-    if (!w.config) return;
     if (button == MouseButton::Right)
         RunChosen(w, kRightButton, w.config->mRBtn);
     else if (button == MouseButton::Middle)
@@ -166,7 +163,7 @@ void ApplicationMouseButton(PlayerCore& w, MouseButton button) {
 }
 
 void CursorRestoreTimerFired(PlayerCore& w) {
-    if (!w.movie || !w.movie->Opened) return;
+    if (!w.movie->Opened) return;
     w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
     w.cursorRestoreTimer.stop();
 }

@@ -18,7 +18,10 @@
 #include "ports/VideoWindow.h"
 
 #include <QDir>
+#include <QMetaObject>
+#include <QThread>
 #include <QFileInfo>
+#include <type_traits>
 #include <utility>
 
 namespace ov {
@@ -26,25 +29,36 @@ namespace ov {
 PlayerCore::PlayerCore(Platform p, QStringList arguments)
     : platform(p), errorReporter(p.system, p.clipboard, p.showErrorReport),
       mediaSummary(p.mediaInfo), arguments_(std::move(arguments)) {
-    QObject::connect(&playTimer, &QTimer::timeout, [this] { PlayTimerTick(*this); });
-    overlayTimer.setInterval(1000);
-    QObject::connect(&overlayTimer, &QTimer::timeout, [this] { OverlayTimerTick(*this); });
-    platform.graph.events.OnGraphComplete = [this] { FilterGraph1GraphComplete(*this); };
-    platform.graph.events.OnRenderFailed = [this](const QString& message) {
+    // Every event from the platform is an entry point: it shows its changes once.
+    const auto entry = [this](auto handler) {
+        return [this, handler](auto&&... args) {
+            if (!Accepting()) return;
+            PublishScope scope(*this);
+            // A timer's signal hands over a tag its handler does not take.
+            if constexpr (std::is_invocable_v<decltype(handler), decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        };
+    };
+    QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
+    QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
+    platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
+    platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
-    };
-    platform.graph.events.OnDurationChanged = [this](RefTime) {
+    });
+    platform.graph.events.OnDurationChanged = entry([this](RefTime) {
         FilterGraph1DurationChanged(*this);
-    };
-    QObject::connect(&clickTimer, &QTimer::timeout, [this] { ClickTimerFired(*this); });
+    });
+    QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
     cursorRestoreTimer.setInterval(1000);
     QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
-                     [this] { CursorRestoreTimerFired(*this); });
+                     entry([this] { CursorRestoreTimerFired(*this); }));
     VideoWindowEvents& video = platform.video.events;
-    video.OnMouseDown = [this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); };
-    video.OnMouseMove = [this](const VideoMouseEvent& e) { VideoMouseMove(*this, e); };
-    video.OnMouseUp = [this](const VideoMouseEvent& e) { VideoMouseUp(*this, e); };
-    video.OnDblClick = [this](const VideoMouseEvent& e) { VideoDblClick(*this, e); };
+    video.OnMouseDown = entry([this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); });
+    video.OnMouseMove = entry([this](const VideoMouseEvent& e) { VideoMouseMove(*this, e); });
+    video.OnMouseUp = entry([this](const VideoMouseEvent& e) { VideoMouseUp(*this, e); });
+    video.OnDblClick = entry([this](const VideoMouseEvent& e) { VideoDblClick(*this, e); });
     // The seek bar's design values; start-up gives it the player's look.
     seekBar.SetColorBar(clYellow);
     seekBar.SetColorLBegin(clAqua);
@@ -58,6 +72,11 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     seekBar.SetLoopEnd(100);
     seekBar.SetPositionDefault(50);
     seekBar.SetBounds(676, 15);
+    // The bar is drawn through the model, like everything else the window shows.
+    seekBar.OnRedraw = [this](SeekBar::Redraw) {
+        ++model.seekBarSerial;
+        MarkChanged();
+    };
     if (platform.instanceGuard)
         platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
             SecondStartRequest(file);
@@ -68,16 +87,71 @@ PlayerCore::~PlayerCore() {
     if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
 }
 
-void PlayerCore::Publish() { platform.view.Render(model); }
+void PlayerCore::MarkChanged() {
+    changed_ = true;
+    // No scope open in the running event loop: shown at once.
+    if (openScopes_ == 0 || scopeLoopLevel_ != QThread::currentThread()->loopLevel()) Flush();
+}
+
+void PlayerCore::Flush() {
+    // A change made while the view renders (its widgets reporting their sizes) waits for the
+    // next event instead of rendering inside the render.
+    if (!changed_ || rendering_) return;
+    changed_ = false;
+    rendering_ = true;
+    Project();
+    platform.view.Render(model);
+    rendering_ = false;
+}
+
+void PlayerCore::Project() {
+    model.bounds = layout.bounds;
+    model.boundsSerial = layout.boundsSerial;
+    model.minWidth = layout.minWidth;
+    model.minHeight = layout.minHeight;
+    model.playlistVisible = layout.playlistShown;
+    model.playlistWidth = layout.playlistWidth;
+    model.overlay = overlay.Panel();
+    model.overlayFont = overlay.Font();
+    // After the close the window keeps what it showed last.
+    if (movie) model.maximized = movie->FullScreen;
+    if (ui) {
+        model.stayOnTop = ui->StayOnTop;
+        model.topPanelVisible = !ui->TopPanelHidden;
+        model.bottomPanelVisible = !ui->BottomPanelHidden;
+        model.videoCursorHand = ui->CursorOverMenuButton;
+    }
+}
+
+// A handler may open a modal dialog, whose event loop runs further events inside it: those are
+// events of their own and show their changes at once, not when the dialog closes.
+PublishScope::PublishScope(PlayerCore& core)
+    : core_(core), enclosingScopes_(core.openScopes_), enclosingLoopLevel_(core.scopeLoopLevel_) {
+    const int level = QThread::currentThread()->loopLevel();
+    if (level != core_.scopeLoopLevel_) {
+        core_.openScopes_ = 0;
+        core_.scopeLoopLevel_ = level;
+    }
+    ++core_.openScopes_;
+}
+
+PublishScope::~PublishScope() {
+    if (--core_.openScopes_ == 0) core_.Flush();
+    if (core_.scopeLoopLevel_ != enclosingLoopLevel_) {
+        core_.openScopes_ = enclosingScopes_;
+        core_.scopeLoopLevel_ = enclosingLoopLevel_;
+    }
+}
 
 void PlayerCore::FormCreate() {
+    PublishScope scope(*this);
     try {
         StartupSequence();
     } catch (const std::exception& e) {
         // The remaining steps are skipped; the window opens with what is set up so far.
         AppException(e);
     }
-    Publish();
+    MarkChanged();
     stage_ = Stage::Running;
     // A message box of start-up lets later starts through before the player is ready for them.
     if (!pendingSecondStartFile_.isEmpty())
@@ -131,8 +205,8 @@ void PlayerCore::StartupSequence() {
     model.playlistPrevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
     // 10
-    model.minWidth = kMinWindowWidth;
-    model.minHeight = kMinWindowHeight;
+    layout.minWidth = kMinWindowWidth;
+    layout.minHeight = kMinWindowHeight;
     seekBar.SetHeight(8);
     seekBar.SetColorBackground(clWhite);
     seekBar.SetColorLBegin(clWhite);
@@ -149,21 +223,19 @@ void PlayerCore::StartupSequence() {
     SetProgressMin(*this, 0);
     SetProgressPos(*this, 0);
     // 14
-    model.playlistVisible = !ui->PlaylistHidden;
-    model.playlistWidth = config->asPlaylistWidth;
+    layout.playlistShown = !ui->PlaylistHidden;
+    layout.playlistWidth = config->asPlaylistWidth;
     model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
-    SetBounds(StartBounds(*config, platform.system.Screens(), model.bounds));
+    SetBounds(StartBounds(*config, platform.system.Screens(), layout.bounds));
     // 17
     clickTimer.setInterval(150);
     clickTimer.stop();
     playTimer.setInterval(100);
     playTimer.stop();
     // 18
-    model.overlayFont = {QStringLiteral("Arial"), 15, 7, 700, true};
-    onScreenFontCreated = true;
-    Publish();
+    overlay.CreateFont({QStringLiteral("Arial"), 15, 7, 700, true});
     // A damaged settings file is rebuilt from what is in effect now, and the user is told.
     RepairDamagedConfiguration(*this);
     // 19
@@ -218,6 +290,7 @@ QString PlayerCore::CommandLineFile(const QStringList& arguments) {
 void PlayerCore::OpenFromCommandLine(const QString& path) { OpenMedia(*this, path, true); }
 
 void PlayerCore::SecondStartRequest(const QString& file) {
+    PublishScope scope(*this);
     // A closed window is not shown again.
     if (stage_ == Stage::Closed) return;
     platform.view.BringToFront();
@@ -234,8 +307,9 @@ void PlayerCore::SecondStartRequest(const QString& file) {
 }
 
 void PlayerCore::actionCloseProgramClick() {
+    PublishScope scope(*this);
     model.closeButtonEnabled = false;
-    Publish();
+    MarkChanged();
     ExitProgram();
 }
 
@@ -253,6 +327,7 @@ void PlayerCore::ExitProgram() {
 }
 
 void PlayerCore::FormClose() {
+    PublishScope scope(*this);
     stage_ = Stage::Closed;
     // 1
     if (movie && (movie->Opened || movie->Playing)) {
@@ -263,34 +338,53 @@ void PlayerCore::FormClose() {
     DebugLog("Freeing memory...");
     platform.graph.ClearGraph();
     platform.graph.SetActive(false);
-    // 3
+    // 3: no timer fires into a closed player; the handler that closed the window may still be
+    // running and reading the records, so they go once it has returned.
     playTimer.stop();
-    overlayTimer.stop();
+    overlay.timer.stop();
+    clickTimer.stop();
+    cursorRestoreTimer.stop();
+    releasePending_ = true;
+    QMetaObject::invokeMethod(&releaseContext_, [this] { ReleaseRecords(); },
+                              Qt::QueuedConnection);
+}
+
+void PlayerCore::ReleaseRecords() {
+    if (!std::exchange(releasePending_, false)) return;
     movie.reset();
     ui.reset();
     config.reset();
     if (actions) ClearHotkeys(actions->Keys);
     actions.reset();
     position.reset();
-    onScreenFontCreated = false;
+    overlay.ReleaseFont();
+}
+
+bool PlayerCore::Accepting() const {
+    return stage_ != Stage::Closed && movie && ui && playlistRecord && config && actions &&
+           position;
 }
 
 void PlayerCore::FormDestroy() {
+    // The event loop may have ended before the queued release ran.
+    ReleaseRecords();
     if (platform.tray) platform.tray->SetVisible(false);
     DebugLog("Close Main Window.");
     DebugLogStop();
 }
 
 void PlayerCore::SetBounds(const Bounds& bounds) {
-    model.bounds = bounds;
-    ++model.boundsSerial;
+    layout.bounds = bounds;
+    ++layout.boundsSerial;
 }
 
-void PlayerCore::PlaylistPanelResized(int width) { model.playlistWidth = width; }
+void PlayerCore::PlaylistPanelResized(int width) { layout.playlistWidth = width; }
 
 void PlayerCore::zvSoundLevelChange(int position) {
-    model.soundLevel = std::clamp(position, 0, 10000);
-    platform.graph.SetVolume(model.soundLevel);
+    PublishScope scope(*this);
+    const int level = std::clamp(position, 0, 10000);
+    model.soundLevel = level;
+    platform.graph.SetVolume(level);
 }
 
 void PlayerCore::AppException(const std::exception& error, const QString& senderClass) {

@@ -1,10 +1,12 @@
 #pragma once
 #include "core/actions/Actions.h"
 #include "core/app/MainView.h"
+#include "core/app/OverlayText.h"
 #include "core/app/ViewModel.h"
 #include "core/app/Product.h"
 #include "core/app/ErrorReport.h"
 #include "core/app/UiFlags.h"
+#include "core/app/WindowLayout.h"
 #include "core/config/ConfigFile.h"
 #include "core/config/ConfigRecord.h"
 #include "core/controls/SeekBar.h"
@@ -67,8 +69,11 @@ public:
     void ExitProgram();
     // The close button "X": disables itself, then exits.
     void actionCloseProgramClick();
-    // Runs whenever the main window closes, whatever asked for it.
+    // Runs whenever the main window closes, whatever asked for it. The records are released in
+    // a queued step, once the handler that closed the window has returned.
     void FormClose();
+    // Whether events reach the handlers: once start-up has made the records, until the close.
+    bool Accepting() const;
     // The destruction handler.
     void FormDestroy();
 
@@ -102,8 +107,9 @@ public:
     // The available area of the screen a window at these bounds is on, in logical coordinates.
     ScreenRect ScreenAreaFor(const Bounds& window);
 
-    // Shows the model's current state in the view.
-    void Publish();
+    // The model changed: the outermost open PublishScope shows it once when it closes; with
+    // no scope open (a handler called directly) it is shown at once.
+    void MarkChanged();
     // What the view shows; written by the core only.
     ViewModel model;
 
@@ -116,15 +122,14 @@ public:
     std::unique_ptr<Config> config;
     // Where OV.xml lives and what reading and writing it needs.
     std::unique_ptr<ConfigFileContext> configFile;
-    bool onScreenFontCreated = false;
-    // Remaining ticks of the on-screen text.
-    std::uint8_t overlayCountdown = 0;
+    // The on-screen text over the video.
+    Overlay overlay{[this] { MarkChanged(); }};
     // The next left release ends a double click and is no click of its own.
     bool clickEndsDoubleClick = false;
     // Wheel angle not yet turned into a step, in eighths of a degree.
     int wheelAngle = 0;
-    // Height the last hiding of the panels took from the window; showing them gives it back.
-    std::optional<int> hiddenPanelsHeight;
+    // The window's placement and limits.
+    WindowLayout layout;
     // The title panel's text at start-up, shown again when a movie closes.
     QString startupTitle;
 
@@ -134,7 +139,6 @@ public:
     QTimer playTimer;
     QTimer clickTimer;
     QTimer cursorRestoreTimer;
-    QTimer overlayTimer;
 
     Platform platform;
     // Reports of exceptions that escaped an event handler.
@@ -143,14 +147,46 @@ public:
     MediaSummary mediaSummary;
 
 private:
+    friend class PublishScope;
     void StartupSequence();
+    // Shows the model when it changed since it was last shown.
+    void Flush();
+    // Brings the parts of the model that other objects own up to date.
+    void Project();
+    // The close handler's last step: releases the records and objects.
+    void ReleaseRecords();
 
     QStringList arguments_;
+    // Scopes open in the innermost running event loop, and that loop's level.
+    int openScopes_ = 0;
+    int scopeLoopLevel_ = 0;
+    bool changed_ = false;
+    bool rendering_ = false;
+    bool releasePending_ = false;
+    // Owns the queued release, so none runs once the core is gone.
+    QObject releaseContext_;
     // Files of later starts are opened from the end of start-up until the close handler.
     enum class Stage { Starting, Running, Closed };
     Stage stage_ = Stage::Starting;
     // The file of a later start that came while start-up was still running.
     QString pendingSecondStartFile_;
+};
+
+// Opened at every entry point into the core: key, mouse, wheel, button, timer tick, graph
+// event, start-up, a later start, a view callback. Scopes nest; closing the outermost one shows
+// the model once if anything changed, so one event is one render.
+class PublishScope {
+public:
+    explicit PublishScope(PlayerCore& core);
+    ~PublishScope();
+    PublishScope(const PublishScope&) = delete;
+    PublishScope& operator=(const PublishScope&) = delete;
+
+private:
+    PlayerCore& core_;
+    // The scopes of an enclosing event loop, while a dialog's loop runs inside their handler.
+    int enclosingScopes_ = 0;
+    int enclosingLoopLevel_ = 0;
 };
 
 } // namespace ov

@@ -26,6 +26,10 @@ struct UiFlags {
     bool PlaylistErased = false;
     bool SeekDragging = false;
     bool WindowNudged = false;
+    // The window stays above the others.
+    bool StayOnTop = false;
+    // The pointer is over a DVD menu button.
+    bool CursorOverMenuButton = false;
 };
 
 } // namespace ov

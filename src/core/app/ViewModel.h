@@ -83,6 +83,9 @@ struct ViewModel {
     PlaylistBox playlist;
     bool playlistNextEnabled = true; // ">"
     bool playlistPrevEnabled = true; // "<"
+    // Counts changes of the seek bar, whose state the core keeps: the view draws the bar again
+    // when this changes.
+    int seekBarSerial = 0;
 };
 
 } // namespace ov

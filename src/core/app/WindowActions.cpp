@@ -19,15 +19,13 @@ Bounds Current(PlayerCore& w) { return w.platform.view.CurrentBounds(); }
 
 void SetTopPanel(PlayerCore& w, bool visible) {
     w.ui->TopPanelHidden = !visible;
-    w.model.topPanelVisible = visible;
 }
 
 void SetBottomPanel(PlayerCore& w, bool visible) {
     w.ui->BottomPanelHidden = !visible;
-    w.model.bottomPanelVisible = visible;
 }
 
-void SetPlaylistPanel(PlayerCore& w, bool visible) { w.model.playlistVisible = visible; }
+void SetPlaylistPanel(PlayerCore& w, bool visible) { w.layout.playlistShown = visible; }
 
 void SetAspect(PlayerCore& w, AspectMode mode) { w.platform.video.SetAspectRatio(mode); }
 
@@ -38,8 +36,8 @@ void ShowPanels(PlayerCore& w) {
     Bounds b = Current(w);
     // What the last hide took, so that hiding and showing gives the window back to the pixel.
     const int grow =
-        w.hiddenPanelsHeight.value_or((keepTop ? 0 : kTitlePanelHeight) + kControlPanelHeight);
-    w.hiddenPanelsHeight.reset();
+        w.layout.hiddenPanelsHeight.value_or((keepTop ? 0 : kTitlePanelHeight) + kControlPanelHeight);
+    w.layout.hiddenPanelsHeight.reset();
     if (!fs) b.height += grow;
     if (!fs || !noTopInFS) SetTopPanel(w, true);
     if (!keepTop && !fs) b.top -= kTitlePanelHeight;
@@ -66,11 +64,11 @@ void HidePanels(PlayerCore& w) {
     SetBottomPanel(w, false);
     w.ui->PanelsHidden = true;
     UpdateMinimumSize(w);
-    w.hiddenPanelsHeight.reset();
+    w.layout.hiddenPanelsHeight.reset();
     if (!fs) {
         // The minimum size may stop the window short of the panels' height.
-        b.height = std::max(b.height, w.model.minHeight);
-        w.hiddenPanelsHeight = before.height - b.height;
+        b.height = std::max(b.height, w.layout.minHeight);
+        w.layout.hiddenPanelsHeight = before.height - b.height;
     }
     if (w.movie->Opened) {
         w.platform.video.SetAutoHideCursor(100);
@@ -87,11 +85,10 @@ void HidePanels(PlayerCore& w) {
 void FullScreenOff(PlayerCore& w) {
     w.movie->FullScreen = false;
     w.platform.video.SetAutoHideCursor(0);
-    w.model.maximized = false;
     SetTopPanel(w, true);
     SetBottomPanel(w, true);
     w.ui->PanelsHidden = false;
-    w.hiddenPanelsHeight.reset();
+    w.layout.hiddenPanelsHeight.reset();
     if (w.ui->PlaylistHiddenForFullScreen) {
         SetPlaylistPanel(w, true);
         w.ui->PlaylistHiddenForFullScreen = false;
@@ -103,7 +100,6 @@ void FullScreenOn(PlayerCore& w) {
     w.movie->FullScreen = true;
     w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
     w.platform.video.RepaintBackground();
-    w.model.maximized = true;
     w.ui->PanelsHidden = false;
     ui_hidePanels(w);
     if (!w.ui->PlaylistHidden) {
@@ -120,27 +116,27 @@ Bounds CentreFor(PlayerCore& w, Bounds b) {
 }
 
 // Width the playlist and its splitter take beside the picture while the playlist shows.
-int PlaylistSpan(const ViewModel& m) {
-    return m.playlistVisible ? m.playlistWidth + kSplitterHandleWidth : 0;
+int PlaylistSpan(const WindowLayout& layout) {
+    return layout.playlistShown ? layout.playlistWidth + kSplitterHandleWidth : 0;
 }
 
 // Height the shown panels take above and below the picture.
-int PanelSpan(const ViewModel& m) {
-    return (m.topPanelVisible ? kTitlePanelHeight : 0) +
-           (m.bottomPanelVisible ? kControlPanelHeight : 0);
+int PanelSpan(const UiFlags& ui) {
+    return (ui.TopPanelHidden ? 0 : kTitlePanelHeight) +
+           (ui.BottomPanelHidden ? 0 : kControlPanelHeight);
 }
 
 Bounds AtLeastMinimum(const PlayerCore& w, Bounds b) {
-    b.width = std::max(b.width, w.model.minWidth);
-    b.height = std::max(b.height, w.model.minHeight);
+    b.width = std::max(b.width, w.layout.minWidth);
+    b.height = std::max(b.height, w.layout.minHeight);
     return b;
 }
 
 // The window whose video area is the picture, exactly.
 Bounds AroundPicture(PlayerCore& w, Bounds b) {
     const QSize picture = MoviePicture(w);
-    b.width = picture.width() + PlaylistSpan(w.model);
-    b.height = picture.height() + PanelSpan(w.model);
+    b.width = picture.width() + PlaylistSpan(w.layout);
+    b.height = picture.height() + PanelSpan(*w.ui);
     return AtLeastMinimum(w, b);
 }
 
@@ -151,7 +147,7 @@ QSize MoviePicture(PlayerCore& w) {
     const ScreenRect area = w.ScreenAreaFor(Current(w));
     if (area.width <= 0 || area.height <= 0) return picture;
     // Room for both panels, so that showing them never pushes the window past the screen.
-    return FitInto(picture, {area.width - PlaylistSpan(w.model),
+    return FitInto(picture, {area.width - PlaylistSpan(w.layout),
                              area.height - kTitlePanelHeight - kControlPanelHeight});
 }
 
@@ -163,8 +159,8 @@ void UpdateMinimumSize(PlayerCore& w) {
         if (!ui.TopPanelHidden) height += kTitlePanelHeight;
         else if (!ui.BottomPanelHidden) height += kControlPanelHeight;
     }
-    w.model.minWidth = std::max(picture.width(), kMinWindowWidth);
-    w.model.minHeight = std::max(height, kMinWindowHeight);
+    w.layout.minWidth = std::max(picture.width(), kMinWindowWidth);
+    w.layout.minHeight = std::max(height, kMinWindowHeight);
 }
 
 Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
@@ -173,8 +169,8 @@ Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
     if (sizeToMovie) {
         if (movie.VideoWidth <= 0 || movie.VideoHeight <= 0) {
             // Nothing to show: the smallest window.
-            b.width = w.model.minWidth;
-            b.height = w.model.minHeight;
+            b.width = w.layout.minWidth;
+            b.height = w.layout.minHeight;
         } else if (movie.VideoWidth > 100 && movie.VideoHeight > 100) {
             b = AroundPicture(w, b);
         }
@@ -185,13 +181,13 @@ Bounds LoadedMovieBounds(PlayerCore& w, bool sizeToMovie) {
 void ui_MaximizeApp(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     else FullScreenOn(w);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_hidePanels(PlayerCore& w) {
     if (w.ui->PanelsHidden) ShowPanels(w);
     else HidePanels(w);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_ShowPlaylist(PlayerCore& w) {
@@ -202,28 +198,28 @@ void ui_ShowPlaylist(PlayerCore& w) {
 
 void ApplyPlaylistVisibility(PlayerCore& w) {
     SetPlaylistPanel(w, !w.ui->PlaylistHidden);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_appOnTop(PlayerCore& w) {
-    w.model.stayOnTop = !w.model.stayOnTop;
-    w.Publish();
+    w.ui->StayOnTop = !w.ui->StayOnTop;
+    w.MarkChanged();
 }
 
 void ui_originalWindowSize(PlayerCore& w) {
     // Centred for the size it has now, then given the default size.
     Bounds b = CentreFor(w, Current(w));
-    b.width = std::max(kMinWindowWidth, w.model.minWidth);
+    b.width = std::max(kMinWindowWidth, w.layout.minWidth);
     b.height = std::max(kTitlePanelHeight + kControlPanelHeight + MoviePicture(w).height(),
-                        w.model.minHeight);
+                        w.layout.minHeight);
     w.SetBounds(b);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void dm_SetOriginalSize(PlayerCore& w) {
     if (w.platform.view.IsMaximized()) FullScreenOff(w);
     w.SetBounds(CentreFor(w, AroundPicture(w, Current(w))));
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ar_SetFullScreen(PlayerCore& w) { SetAspect(w, AspectMode::rmCrop); }
@@ -262,15 +258,15 @@ void KeepOnScreen(PlayerCore& w) {
     }
     if (!(b == before)) {
         w.SetBounds(b);
-        w.Publish();
+        w.MarkChanged();
     }
 }
 
 void ActivationChanged(PlayerCore& w, bool active) {
-    if (!w.config || !w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
+    if (!w.config->mscAutoPPWhenInActive || !w.movie->Opened) return;
     const UiFlags& ui = *w.ui;
     const bool exempt = ui.WindowHideToggle && ui.AddButtonUsed && ui.MovieClosed;
-    if (w.model.stayOnTop && exempt) return;
+    if (ui.StayOnTop && exempt) return;
     if (active) {
         if (w.config->ovBeginPlaying && !ui.PausedByUser) {
             w.platform.graph.Play();
@@ -290,7 +286,7 @@ void ActivationChanged(PlayerCore& w, bool active) {
 }
 
 void WindowHidden(PlayerCore& w) {
-    if (w.ui) w.ui->WindowHideToggle = !w.ui->WindowHideToggle;
+    w.ui->WindowHideToggle = !w.ui->WindowHideToggle;
 }
 
 } // namespace ov

@@ -615,14 +615,13 @@ void RepairDamagedConfiguration(PlayerCore& w) {
     ShowOverlayText(w, RepairedConfigurationText(copy), 8, 12);
     // Nothing was read from a damaged file, so the text colour is the reader default, a
     // near-black red on the black panel; this one line takes the colour a fresh file gives.
-    w.model.overlay.color = static_cast<std::uint32_t>(F("olTextColor")->firstRun.number);
-    w.Publish();
+    w.overlay.SetColor(static_cast<std::uint32_t>(F("olTextColor")->firstRun.number));
 }
 
 AutosaveState AutosaveStateOf(PlayerCore& w) {
     AutosaveState state;
     state.maximized = w.platform.view.IsMaximized();
-    state.playlistWidth = w.model.playlistWidth;
+    state.playlistWidth = w.layout.playlistWidth;
     state.volume = w.platform.graph.Volume();
     if (w.movie && w.movie->Opened) state.loadedMovie = w.movie->FullPath;
     state.window = w.platform.view.CurrentBounds();

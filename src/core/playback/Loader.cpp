@@ -79,7 +79,7 @@ void InitializeMovie(PlayerCore& w, const QString& path) {
     NoteDroppedMovie(w);
     // 5
     if (!IsVideoFile(ext)) {
-        w.Publish();
+        w.MarkChanged();
         return;
     }
     // 6
@@ -129,7 +129,7 @@ void InitializeMovie(PlayerCore& w, const QString& path) {
     // 20
     m.logoVisible = false;
     w.SetBounds(bounds);
-    w.Publish();
+    w.MarkChanged();
     // 21
     if (config.ovBeginPlaying) {
         movie.Playing = false;
@@ -172,7 +172,7 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     w.zvSoundLevelChange(graph.Volume());
     w.movie->Opened = true;
     w.movie->Playing = true;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void CloseMovie(PlayerCore& w) {
@@ -204,7 +204,7 @@ void CloseMovie(PlayerCore& w) {
     SetProgressMax(w, 1);
     // 7
     if (m.playlist.Count() == 0) w.playlistRecord->CurrentIndex = -1;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFromNone) {
@@ -259,7 +259,7 @@ void ui_OpenMedia(PlayerCore& w) {
     }
     // 4
     if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void ui_OpenMedia1(PlayerCore& w) {
@@ -275,7 +275,7 @@ void ui_OpenMedia1(PlayerCore& w) {
         LoadedFine(w);
     }
     if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void Play(PlayerCore& w) {
@@ -291,7 +291,7 @@ void Play(PlayerCore& w) {
     if (!movie.FullScreen && w.config->ovFullScreenWhenPlayStarted && !w.config->ovCWZUM)
         ui_MaximizeApp(w);
     w.platform.graph.Play();
-    w.Publish();
+    w.MarkChanged();
 }
 
 void Pause(PlayerCore& w) {
@@ -301,7 +301,7 @@ void Pause(PlayerCore& w) {
     w.ui->PausedByUser = true;
     w.platform.graph.Pause();
     if (w.model.playCaption != kNotPlaying) w.model.playCaption = kNotPlaying;
-    w.Publish();
+    w.MarkChanged();
 }
 
 void PlayPauseToggle(PlayerCore& w) {
@@ -317,7 +317,7 @@ void Stop(PlayerCore& w) {
     w.movie->Playing = false;
     skng_SetVideoToBegin(w);
     w.platform.graph.Stop();
-    w.Publish();
+    w.MarkChanged();
 }
 
 void PlayTimerTick(PlayerCore& w) {
@@ -328,7 +328,7 @@ void PlayTimerTick(PlayerCore& w) {
     w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
                                                   : FormatRefTime(false, current);
     SetProgressPos(w, current);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void FilterGraph1GraphComplete(PlayerCore& w) {
@@ -349,7 +349,7 @@ void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     DebugLog("FAIL: cannot play " + Quoted(w.movie->FullPath) + ": " + message);
     CloseMovie(w);
     ShowOverlayText(w, "Cannot play: " + message, 4, 0);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void FilterGraph1DurationChanged(PlayerCore& w) {
@@ -362,7 +362,7 @@ void FilterGraph1DurationChanged(PlayerCore& w) {
     w.model.totalText = FormatRefTime(false, movie.StopTime);
     SetProgressMax(w, movie.StopTime);
     w.seekBar.SetLoopEnd(movie.StopTime);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void SetProgressMin(PlayerCore& w, long double value) { w.seekBar.SetMin(value); }

@@ -66,7 +66,7 @@ void ProgressSeekMouseDown(PlayerCore& w, int x, int barWidth) {
     SeekBarTo(w, SeekTarget(w.seekBar.Max(), x, barWidth));
     w.ui->SeekDragging = true;
     ShowOverlayText(w, "Seek: " + CurrentPositionText(w), 1, 0);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
@@ -77,16 +77,16 @@ void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
         w.position->SetPositionClamped(static_cast<RefTime>(target));
         SetProgressPos(w, target);
     }
-    if (!w.model.overlay.text.contains(QStringLiteral("Seek:")))
+    if (!w.overlay.Panel().text.contains(QStringLiteral("Seek:")))
         ShowOverlayText(w, FormatRefTime(false, static_cast<RefTime>(target)), 0, 0);
-    w.Publish();
+    w.MarkChanged();
 }
 
 void FSProgressSeekMouseUp(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     SeekBarTo(w, SeekTarget(w.seekBar.Max(), x, barWidth));
     w.ui->SeekDragging = false;
-    w.Publish();
+    w.MarkChanged();
 }
 
 } // namespace ov

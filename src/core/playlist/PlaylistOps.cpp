@@ -48,7 +48,7 @@ void UpdatePlaylistButtons(PlayerCore& w) {
     const int index = w.playlistRecord->CurrentIndex;
     w.model.playlistPrevEnabled = index >= 1;
     w.model.playlistNextEnabled = index < w.model.playlist.Count() - 1;
-    w.Publish();
+    w.MarkChanged();
 }
 
 } // namespace ov
