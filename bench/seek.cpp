@@ -148,7 +148,15 @@ public:
     }
     const char* Name() const override { return "Orvane Player"; }
     bool Open(const char* path) override {
+        bool prerolled = false;
+        bool failed = false;
+        graph_.events.OnPrerolled = [&] { prerolled = true; };
+        graph_.events.OnRenderFailed = [&](const QString&) { failed = true; };
         if (graph_.RenderFile(QString::fromLocal8Bit(path)) != S_OK) return false;
+        SpinUntil([&] { return prerolled || failed; }, 10000);
+        graph_.events.OnPrerolled = nullptr;
+        graph_.events.OnRenderFailed = nullptr;
+        if (!prerolled) return false;
         log.Attach(graph_.Pipeline());
         return true;
     }

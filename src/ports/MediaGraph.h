@@ -69,6 +69,9 @@ struct MediaGraphEvents {
     std::function<void()> OnGraphComplete;
     std::function<void(int title)> OnDVDTitleChange;
     std::function<void(int chapter)> OnDVDChapterStart;
+    // The file or DVD last rendered is ready: prerolled, its length and seeking known. Raised
+    // once per render that succeeds; a render cleared before it is ready raises nothing.
+    std::function<void()> OnPrerolled;
     // The file or DVD last rendered cannot be played; message says why (the media framework's
     // own words where it gave any). Raised once per failed render, after the render returned.
     std::function<void(const QString& message)> OnRenderFailed;
@@ -89,9 +92,11 @@ public:
 
     // Stops the graph and removes every filter.
     virtual void ClearGraph() = 0;
-    // Renders a file; the stored volume, balance and rate are applied afterwards.
+    // Starts rendering a file and returns at once; OnPrerolled or OnRenderFailed follows. The
+    // stored volume, balance and rate are applied once it is ready.
     virtual HResult RenderFile(const QString& path) = 0;
-    // Renders a DVD from the path of its VIDEO_TS.IFO; flags 1 = prefer hardware decoding.
+    // Starts rendering a DVD from the path of its VIDEO_TS.IFO, reported as RenderFile;
+    // flags 1 = prefer hardware decoding.
     virtual DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) = 0;
 
     virtual HResult Play() = 0;

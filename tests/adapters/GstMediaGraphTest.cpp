@@ -17,6 +17,7 @@
 
 namespace ov {
 
+using test::Render;
 using test::WaitUntil;
 namespace {
 
@@ -125,7 +126,7 @@ protected:
 TEST_F(GstMediaGraphTest, PlaysToTheEndOnceAndAgainAfterARewind) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     EXPECT_NEAR(graph.Duration(), 2000, 50);
     RefTime stop = 0;
     ASSERT_NE(graph.QuerySeeking(), nullptr);
@@ -168,7 +169,7 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
         SCOPED_TRACE(c.file);
         REQUIRE_FIXTURE(clip, c.file);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         EXPECT_NEAR(graph.Duration(), 2000, 60);
         EXPECT_EQ(graph.Pause(), S_OK);
 
@@ -205,7 +206,7 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
 TEST_F(GstMediaGraphTest, StopPositionEndsPlaybackThere) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     MediaSeeking* seeking = graph.QuerySeeking();
     ASSERT_NE(seeking, nullptr);
     ASSERT_EQ(seeking->SetPositions(0, SeekingFlags::AM_SEEKING_NoPositioning, RefTimePerSecond / 2,
@@ -241,7 +242,7 @@ TEST_F(GstMediaGraphTest, StoredSettingsAreClampedAndSurviveARerender) {
     for (int render = 0; render < 2; ++render) {
         SCOPED_TRACE(render);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         EXPECT_DOUBLE_EQ(PlaybinVolume(graph), 0.25);
         EXPECT_NEAR(PlaybinPanorama(graph), 0.5, 1e-6);
         EXPECT_DOUBLE_EQ(SegmentRate(graph), 1.5);
@@ -293,12 +294,12 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             QElapsedTimer timer;
             timer.start();
             failures.clear();
-            EXPECT_LT(graph.RenderFile(c.path), 0);
+            // Said after the render returned (Render checks), in GStreamer's words without its
+            // element.
+            EXPECT_LT(Render(graph, c.path), 0);
             // Failing from the error itself, not from running into the preroll limit.
             EXPECT_LT(timer.elapsed(), 5000);
             EXPECT_FALSE(log.lines.join('\n').contains("not ready within"));
-            // Said once, after the render returned, in GStreamer's words without its element.
-            EXPECT_TRUE(failures.isEmpty()) << "not from inside the render";
             QCoreApplication::processEvents();
             ASSERT_EQ(failures.size(), 1);
             if (c.reason) {
@@ -313,7 +314,7 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             EXPECT_LT(graph.Stop(), 0);
             EXPECT_TRUE(graph.Active());
 
-            ASSERT_EQ(graph.RenderFile(good), S_OK);
+            ASSERT_EQ(Render(graph, good), S_OK);
             EXPECT_NEAR(graph.Duration(), 2000, 50);
         }
     // Errors queued while the broken files failed belong to graphs long gone.
@@ -323,8 +324,8 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
 
     // A report still queued when the next render starts belongs to a graph long gone.
     failures.clear();
-    EXPECT_LT(graph.RenderFile(text), 0);
-    ASSERT_EQ(graph.RenderFile(good), S_OK);
+    EXPECT_EQ(graph.RenderFile(text), S_OK) << "started";
+    ASSERT_EQ(Render(graph, good), S_OK);
     QTest::qWait(100);
     EXPECT_TRUE(failures.isEmpty());
     // A DVD cannot be played yet: said the same way.
@@ -350,9 +351,17 @@ TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     EXPECT_LT(graph.Stop(), 0);
     EXPECT_EQ(graph.QuerySeeking(), nullptr);
 
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     graph.ClearGraph();
     EXPECT_TRUE(graph.Active());
+    // A render cleared before its preroll reports nothing.
+    int reports = 0;
+    graph.events.OnPrerolled = [&] { ++reports; };
+    graph.events.OnRenderFailed = [&](const QString&) { ++reports; };
+    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    graph.ClearGraph();
+    QTest::qWait(300);
+    EXPECT_EQ(reports, 0);
     EXPECT_EQ(graph.QuerySeeking(), nullptr);
     EXPECT_EQ(graph.Duration(), 0);
     EXPECT_LT(graph.Play(), 0);
@@ -373,7 +382,7 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
         SCOPED_TRACE(c.name);
         completions = 0;
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         ASSERT_EQ(graph.QuerySeeking()->SetPositions(1900 * RefTimePerMs,
                                                      SeekingFlags::AM_SEEKING_AbsolutePositioning,
                                                      0, SeekingFlags::AM_SEEKING_NoPositioning),
@@ -382,7 +391,7 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
         // Let the end pass without running the UI loop, so its event stays queued.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         if (c.clear) graph.ClearGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         QTest::qWait(300);
         EXPECT_EQ(completions, 0);
     }
@@ -395,7 +404,7 @@ TEST_F(GstMediaGraphTest, LengthLearntLaterIsReported) {
     std::vector<RefTime> lengths;
     graph.events.OnDurationChanged = [&](RefTime d) { lengths.push_back(d); };
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     const std::int32_t guessedMs = graph.Duration();
     ASSERT_LT(guessedMs, 1900) << "the fixture's length is not known at first";
     EXPECT_GE(graph.Play(), 0);
@@ -427,7 +436,7 @@ bool Finalised(GWeakRef& ref) {
 TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     graph.Play();
     QTest::qWait(200);
     GWeakRef replaced;
@@ -439,7 +448,7 @@ TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
     int ends = 0;
     playing->events.OnGraphComplete = [&] { ++ends; };
     playing->SetActive(true);
-    ASSERT_EQ(playing->RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(*playing, clip), S_OK);
     ASSERT_EQ(playing->QuerySeeking()->SetPositions(1900 * RefTimePerMs,
                                                     SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
                                                     SeekingFlags::AM_SEEKING_NoPositioning),
@@ -476,7 +485,7 @@ TEST_F(GstMediaGraphTest, HundredMillisecondStepFromAPausedPictureLandsExactly) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         if (c.seekTo >= 0) {
             ASSERT_EQ(graph.Pause(), S_OK);
             ASSERT_EQ(SeekTo(graph, c.seekTo), S_OK);
@@ -519,7 +528,7 @@ TEST_F(GstMediaGraphTest, BurstOfSeeksKeepsOnlyTheNewestTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         if (c.playing)
             ASSERT_GE(graph.Play(), 0);
         else
@@ -552,11 +561,11 @@ TEST_F(GstMediaGraphTest, BurstOfSeeksKeepsOnlyTheNewestTarget) {
 TEST_F(GstMediaGraphTest, WaitingSeekDiesWithItsMedia) {
     REQUIRE_FIXTURE(clip, "gop-10s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     ASSERT_EQ(graph.Pause(), S_OK);
     ASSERT_EQ(SeekTo(graph, 3 * RefTimePerSecond), S_OK);
     ASSERT_EQ(SeekTo(graph, 7 * RefTimePerSecond), S_OK); // waits behind the first
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_EQ(Render(graph, clip), S_OK);
     EXPECT_FALSE(graph.SeekInFlight());
     EXPECT_EQ(Position(graph), 0);
     QTest::qWait(300); // the old preroll's notice arrives and is dropped

@@ -20,6 +20,7 @@
 
 namespace ov {
 
+using test::Render;
 using test::WaitUntil;
 namespace {
 
@@ -52,7 +53,7 @@ protected:
 
     // Renders and plays the clip until a few frames reached the widget.
     void PlayClip(const QString& clip) {
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         ASSERT_GE(graph.Play(), 0);
         const quint64 before = widget->FramesReceived();
         ASSERT_TRUE(WaitUntil([&] { return widget->FramesReceived() > before + 5; }, kPatience));
@@ -65,7 +66,7 @@ protected:
             PlayClip(clip);
             return;
         }
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_EQ(Render(graph, clip), S_OK);
         ASSERT_EQ(graph.Pause(), S_OK);
         ASSERT_EQ(graph.QuerySeeking()->SetPositions(RefTimePerSecond,
                                                      SeekingFlags::AM_SEEKING_AbsolutePositioning,
@@ -478,7 +479,7 @@ TEST_F(GstVideoWidgetTest, WidgetDestroyedWhileItsGraphPlays) {
     // A new pipeline from the same factory still builds without a widget to show it.
     graph.SetActive(false);
     graph.SetActive(true);
-    EXPECT_EQ(graph.RenderFile(clip), S_OK);
+    EXPECT_EQ(Render(graph, clip), S_OK);
 }
 
 // The desktop's screen-saver service, on a private bus.

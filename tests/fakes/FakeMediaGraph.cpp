@@ -1,6 +1,7 @@
 #include "fakes/FakeMediaGraph.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ov::test {
 
@@ -158,16 +159,26 @@ void FakeMediaGraph::SetActive(bool a) {
 
 void FakeMediaGraph::ClearGraph() {
     calls << QStringLiteral("ClearGraph");
+    renderWaiting = false;
 }
 
 HResult FakeMediaGraph::RenderFile(const QString& path) {
     calls << QStringLiteral("RenderFile(%1)").arg(path);
+    renderWaiting = true;
+    if (!reportOnDemand) ReportPrerolled();
     return renderResult;
 }
 
 DvdRenderStatus FakeMediaGraph::RenderDvd(const QString& ifoPath, int flags) {
     calls << QStringLiteral("RenderDvd(%1,%2)").arg(ifoPath).arg(flags);
+    renderWaiting = true;
+    if (!reportOnDemand) ReportPrerolled();
     return renderDvdResult;
+}
+
+void FakeMediaGraph::ReportPrerolled() {
+    if (!std::exchange(renderWaiting, false)) return;
+    RaisePrerolled();
 }
 
 HResult FakeMediaGraph::Play() {
@@ -212,6 +223,10 @@ DvdControl* FakeMediaGraph::QueryDvdControl() {
 }
 DvdInfo* FakeMediaGraph::QueryDvdInfo() {
     return dvdAvailable ? &dvd : nullptr;
+}
+
+void FakeMediaGraph::RaisePrerolled() {
+    if (events.OnPrerolled) events.OnPrerolled();
 }
 
 void FakeMediaGraph::RaiseGraphComplete() {

@@ -89,6 +89,7 @@ public:
     DvdInfo* QueryDvdInfo() override;
 
     // Raise the graph's events as the real graph would on the UI thread.
+    void RaisePrerolled();
     void RaiseGraphComplete();
     void RaiseDvdTitleChange(int title);
     void RaiseDvdChapterStart(int chapter);
@@ -115,6 +116,13 @@ public:
     std::int32_t duration = 0;
     bool seekingAvailable = true; // QuerySeeking answers null when false
     bool dvdAvailable = false;    // QueryDvdControl/QueryDvdInfo answer null when false
+    // A render reports OnPrerolled at once, inside the call (the default, which keeps tests
+    // simple), or, with reportOnDemand, when ReportPrerolled() says so. Clearing the graph
+    // drops a render that has not reported.
+    bool reportOnDemand = false;
+    bool renderWaiting = false;
+    // Raises OnPrerolled for the render that waits, if any.
+    void ReportPrerolled();
 
     FakeMediaSeeking seeking;
     FakeDvd dvd;

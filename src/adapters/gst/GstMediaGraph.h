@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,8 +38,10 @@ class GstVideoWidget;
 // backwards from there, paused, and shows it going forwards again; the position answered stays
 // the one asked for. The end of the media is reported once per position the player sets.
 //
-// A render that fails is reported by OnRenderFailed with GStreamer's message; a length that
-// GStreamer learns or corrects later (files that store none) by OnDurationChanged.
+// Nothing here waits for the pipeline: a render returns at once and is reported by OnPrerolled
+// or, when it fails, by OnRenderFailed with GStreamer's message; pausing and stopping return
+// while the pipeline is still settling. A length that GStreamer learns or corrects later (files
+// that store none) is reported by OnDurationChanged.
 //
 // With ORVANE_BENCH=1 in the environment the graph prints measurement lines to stderr (when
 // rendering starts and ends, each QoS drop, and at the end of the media "qos-dropped N",
@@ -61,7 +62,7 @@ public:
     // The same with the widget's factory; the widget's picture is dropped whenever the media
     // goes. Null goes back to no window.
     void SetVideoWindow(GstVideoWidget* window);
-    // Longest wait for a file to preroll in RenderFile.
+    // Longest time a file may take to preroll before its render counts as failed.
     void SetPrerollTimeout(std::chrono::milliseconds timeout) { prerollTimeout_ = timeout; }
 
     GraphMode Mode() const override { return mode_; }
@@ -112,17 +113,6 @@ private:
         GstMediaGraph& graph_;
     };
 
-    // What RenderFile waits for, filled by the bus handler on a streaming thread.
-    struct PrerollWait {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool armed = false;
-        bool done = false;
-        bool failed = false;
-        QString error;   // for the log, with the element that failed
-        QString message; // for the user: the reason alone
-    };
-
     void CreatePipeline();
     void DestroyPipeline();
     // Pipeline to NULL, nothing rendered, queued messages of what was there made stale.
@@ -156,15 +146,13 @@ private:
     // The newest target while seeking, else what the pipeline says; -1 when it says nothing.
     std::int64_t PositionNs();
     void PrintBenchFigures();
-    // Arms the wait, runs the step (which answers a GstStateChangeReturn-like outcome:
-    // failed, done, or pending until the pipeline settles), then waits for it, bounded.
-    // With watchStalls, a wait in which no streaming thread of the pipeline runs any more
-    // ends as failed: nothing can preroll then (see StreamingStalled).
-    enum class Outcome { Failed, Done, Pending };
-    Outcome RunAndSettle(const std::function<Outcome()>& step, std::chrono::milliseconds timeout,
-                         QString* error = nullptr, bool watchStalls = false);
+    // The render in progress: prerolled, failed, or checked every 100 ms for a stall (see
+    // StreamingStalled) and the preroll timeout.
+    void OnAsyncDone(unsigned generation);
+    void CheckRender();
+    void FailRender(const QString& reason, const QString& detail);
     bool StreamingStalled() const;
-    HResult ChangeState(int state, bool wait);
+    HResult ChangeState(int state);
     std::int64_t QueryDurationNs();
 
     friend struct GstMediaGraphBus;
@@ -178,7 +166,7 @@ private:
     void ReportRenderFailure(const QString& message);
     void CheckDuration(unsigned generation);
     void OnEndOfStream(unsigned generation);
-    void OnBusError(unsigned generation, const QString& text);
+    void OnBusError(unsigned generation, const QString& text, const QString& plain);
     void OnClockLost(unsigned generation);
     void OnQos(unsigned generation, GstMessage* message);
 
@@ -193,10 +181,14 @@ private:
     std::int64_t stopNs_ = -1; // a stop set through SetPositions; -1 = the end
     std::atomic<unsigned> generation_{0};
     std::chrono::milliseconds prerollTimeout_{5000};
-    std::chrono::milliseconds settleTimeout_{2000};
     VideoSinkFactory videoSinkFactory_;
     std::function<void()> clearPicture_; // the window's, called once the media is gone
-    PrerollWait wait_;
+    // The render that waits for its preroll.
+    bool renderPending_ = false;
+    QString renderPath_;
+    std::chrono::steady_clock::time_point renderDeadline_;
+    int stalledChecks_ = 0;
+    QTimer renderCheck_;
     Seeking seeking_{*this};
 
     // Seek coalescing, on the UI thread except seekSerial_.

@@ -34,6 +34,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     overlayTimer.setInterval(1000);
     QObject::connect(&overlayTimer, &QTimer::timeout, [this] { OverlayTimerTick(*this); });
     platform.graph.events.OnGraphComplete = [this] { FilterGraph1GraphComplete(*this); };
+    platform.graph.events.OnPrerolled = [this] { FilterGraph1Prerolled(*this); };
     platform.graph.events.OnRenderFailed = [this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
     };
