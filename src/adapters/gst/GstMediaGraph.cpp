@@ -11,6 +11,7 @@
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 #include <limits>
+#include <utility>
 
 namespace ov {
 
@@ -160,6 +161,7 @@ void GstMediaGraph::Reset() {
     if (pipeline_) gst_element_set_state(pipeline_, GST_STATE_NULL);
     ++generation_;
     renderPending_ = false;
+    prerollAfterSeek_ = false;
     renderCheck_.stop();
     rendered_ = false;
     wantPlaying_ = false;
@@ -179,6 +181,7 @@ void GstMediaGraph::Reset() {
 
 void GstMediaGraph::ClearSeeks() {
     seekWatchdog_.stop();
+    seeksHeldByState_ = false;
     seekSerial_.store(0);
     seekInFlight_ = false;
     pendingSeek_.reset();
@@ -290,7 +293,17 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
 }
 
 void GstMediaGraph::OnAsyncDone(unsigned generation) {
-    if (generation != generation_ || !renderPending_) return;
+    if (generation != generation_) return;
+    if (std::exchange(seeksHeldByState_, false)) {
+        seekWatchdog_.stop();
+        seekInFlight_ = false;
+        if (pendingSeek_) {
+            const SeekRequest next = *pendingSeek_;
+            pendingSeek_.reset();
+            IssueSeek(next);
+        }
+    }
+    if (!renderPending_) return;
     renderPending_ = false;
     renderCheck_.stop();
     rendered_ = true;
@@ -299,8 +312,15 @@ void GstMediaGraph::OnAsyncDone(unsigned generation) {
     if (bench_) BenchLine("render-done-ms", MsSinceProcessStart());
     ApplyVolume();
     ApplyBalance();
-    // Until this seek settles the position answered is its target.
-    if (rate_ != 1.0) IssueSeek({0, rate_});
+    // Part of rendering: the media is reported ready once it plays at its rate.
+    if (rate_ != 1.0 && IssueSeek({0, rate_})) {
+        prerollAfterSeek_ = true;
+        return;
+    }
+    RaisePrerolled();
+}
+
+void GstMediaGraph::RaisePrerolled() {
     // A copy: the handler may load another movie or replace the events.
     const auto handler = events.OnPrerolled;
     if (handler) handler();
@@ -465,6 +485,15 @@ bool GstMediaGraph::Seek(std::int64_t positionNs, double rate) {
         pendingSeek_ = request;
         return true;
     }
+    // A pause or stop that is still settling (they do not wait) would leave the picture of
+    // before a seek made now: the seek waits for it.
+    if (gst_element_get_state(pipeline_, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC) {
+        pendingSeek_ = request;
+        seekInFlight_ = true;
+        seeksHeldByState_ = true;
+        seekWatchdog_.start();
+        return true;
+    }
     return IssueSeek(request);
 }
 
@@ -504,6 +533,18 @@ void GstMediaGraph::OnSeekSettled(unsigned generation, unsigned serial, bool noV
     if (generation != generation_ || !seekInFlight_ || serial != seekCounter_) return;
     seekWatchdog_.stop();
     seekInFlight_ = false;
+    seeksHeldByState_ = false;
+    if (std::exchange(prerollAfterSeek_, false)) {
+        // The render's rate seek: the media is ready now.
+        seekTargetNs_ = -1;
+        if (pendingSeek_) {
+            const SeekRequest next = *pendingSeek_;
+            pendingSeek_.reset();
+            IssueSeek(next);
+        }
+        RaisePrerolled();
+        return;
+    }
     const SeekRequest settled = inFlight_;
     if (pendingSeek_) {
         // The player's newest target wins over finding a last frame.

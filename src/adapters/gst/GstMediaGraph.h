@@ -151,6 +151,7 @@ private:
     void OnAsyncDone(unsigned generation);
     void CheckRender();
     void FailRender(const QString& reason, const QString& detail);
+    void RaisePrerolled();
     bool StreamingStalled() const;
     HResult ChangeState(int state);
     std::int64_t QueryDurationNs();
@@ -185,6 +186,7 @@ private:
     std::function<void()> clearPicture_; // the window's, called once the media is gone
     // The render that waits for its preroll.
     bool renderPending_ = false;
+    bool prerollAfterSeek_ = false; // prerolled, waiting for the seek that sets the rate
     QString renderPath_;
     std::chrono::steady_clock::time_point renderDeadline_;
     int stalledChecks_ = 0;
@@ -193,6 +195,7 @@ private:
 
     // Seek coalescing, on the UI thread except seekSerial_.
     bool seekInFlight_ = false;
+    bool seeksHeldByState_ = false; // the newest target waits for a pause to settle
     std::optional<SeekRequest> pendingSeek_;
     std::int64_t seekTargetNs_ = -1; // answered as the position while >= 0
     unsigned seekCounter_ = 0;
