@@ -167,16 +167,13 @@ public:
             graph_.Pause();
     }
     void RequestSeek(gint64 ns) override {
-        graph_.QuerySeeking()->SetPositions(ns / 100, SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                            0, SeekingFlags::AM_SEEKING_NoPositioning);
+        graph_.Seek(ns / 100);
     }
     bool WaitSettled() override {
         return SpinUntil([this] { return !graph_.SeekInFlight(); }, 10000);
     }
     gint64 PositionNs() override {
-        RefTime t = 0;
-        graph_.QuerySeeking()->GetCurrentPosition(t);
-        return t * 100;
+        return graph_.Position().value_or(0) * 100;
     }
 
 private:

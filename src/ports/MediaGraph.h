@@ -3,25 +3,11 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ov {
 
 enum class GraphMode { gmNormal, gmCapture, gmDVD };
-
-// Seeking flags the player passes to SetPositions.
-enum class SeekingFlags { AM_SEEKING_NoPositioning, AM_SEEKING_AbsolutePositioning };
-
-// The graph's seeking interface. Asked for again before every use; empty without a graph.
-class MediaSeeking {
-public:
-    virtual ~MediaSeeking() = default;
-    virtual HResult GetCurrentPosition(RefTime& position) = 0;
-    virtual HResult GetStopPosition(RefTime& position) = 0;
-    virtual HResult GetDuration(RefTime& duration) = 0;
-    virtual HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                                 SeekingFlags stopFlags) = 0;
-    virtual HResult SetRate(double rate) = 0;
-};
 
 // A point in the video window's coordinates.
 struct VideoPoint {
@@ -113,8 +99,14 @@ public:
     // The duration in milliseconds, truncated to 32 bits.
     virtual std::int32_t Duration() = 0;
 
+    // Where the rendered media is now; nothing while no media is rendered or it cannot say.
+    virtual std::optional<RefTime> Position() = 0;
+    // Where it stops (its length); nothing while no media is rendered or its length is unknown.
+    virtual std::optional<RefTime> StopPosition() = 0;
+    // Goes to an absolute position; false while no media is rendered or when it is refused.
+    virtual bool Seek(RefTime position) = 0;
+
     // Interface queries: null when the graph does not offer them now.
-    virtual MediaSeeking* QuerySeeking() = 0;
     virtual DvdControl* QueryDvdControl() = 0;
     virtual DvdInfo* QueryDvdInfo() = 0;
 

@@ -24,10 +24,7 @@ namespace {
 constexpr RefTime kFrame = RefTimePerSecond / 30; // the clips' frame time
 
 RefTime Position(MediaGraph& graph) {
-    RefTime position = -1;
-    MediaSeeking* seeking = graph.QuerySeeking();
-    if (seeking) seeking->GetCurrentPosition(position);
-    return position;
+    return graph.Position().value_or(-1);
 }
 
 double PlaybinVolume(GstMediaGraph& graph) {
@@ -87,10 +84,7 @@ RefTime ShownFrameTime(GstMediaGraph& graph) {
 }
 
 HResult SeekTo(MediaGraph& graph, RefTime target) {
-    MediaSeeking* seeking = graph.QuerySeeking();
-    return seeking ? seeking->SetPositions(target, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                           SeekingFlags::AM_SEEKING_NoPositioning)
-                   : E_FAIL;
+    return graph.Seek(target) ? S_OK : E_FAIL;
 }
 
 GstState PipelineState(GstMediaGraph& graph) {
@@ -129,8 +123,8 @@ TEST_F(GstMediaGraphTest, PlaysToTheEndOnceAndAgainAfterARewind) {
     ASSERT_EQ(Render(graph, clip), S_OK);
     EXPECT_NEAR(graph.Duration(), 2000, 50);
     RefTime stop = 0;
-    ASSERT_NE(graph.QuerySeeking(), nullptr);
-    EXPECT_EQ(graph.QuerySeeking()->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_NEAR(stop, 2 * RefTimePerSecond, 50 * RefTimePerMs);
 
     EXPECT_GE(graph.Play(), 0);
@@ -146,13 +140,10 @@ TEST_F(GstMediaGraphTest, PlaysToTheEndOnceAndAgainAfterARewind) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(completedOnUiThread);
     // After the end the media is still there: the player rewinds and plays on.
-    EXPECT_NE(graph.QuerySeeking(), nullptr);
+    EXPECT_TRUE(graph.Position());
     EXPECT_NEAR(graph.Duration(), 2000, 50);
 
-    ASSERT_EQ(graph.QuerySeeking()->SetPositions(1500 * RefTimePerMs,
-                                                 SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                                 SeekingFlags::AM_SEEKING_NoPositioning),
-              S_OK);
+    ASSERT_TRUE(graph.Seek(1500 * RefTimePerMs));
     ASSERT_TRUE(WaitUntil([&] { return completions > 1; }, 5000));
     QTest::qWait(300);
     EXPECT_EQ(completions, 2);
@@ -173,16 +164,11 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
         EXPECT_NEAR(graph.Duration(), 2000, 60);
         EXPECT_EQ(graph.Pause(), S_OK);
 
-        MediaSeeking* seeking = graph.QuerySeeking();
-        ASSERT_NE(seeking, nullptr);
-        ASSERT_EQ(seeking->SetPositions(RefTimePerSecond,
-                                        SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         // Read straight after the seek, as the player does for its "Seek:" text.
         EXPECT_NEAR(Position(graph), RefTimePerSecond, kFrame);
         RefTime stop = 0;
-        seeking->GetStopPosition(stop);
+        stop = graph.StopPosition().value_or(0);
         EXPECT_NEAR(stop, 2 * RefTimePerSecond, 60 * RefTimePerMs) << "NoPositioning keeps the end";
         QTest::qWait(300);
         EXPECT_NEAR(Position(graph), RefTimePerSecond, kFrame) << "paused stays paused";
@@ -198,7 +184,7 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
         EXPECT_GE(graph.Play(), 0);
         QTest::qWait(100);
         EXPECT_EQ(graph.Stop(), S_OK);
-        EXPECT_NE(graph.QuerySeeking(), nullptr) << "stopped media stays queryable";
+        EXPECT_TRUE(graph.Position()) << "stopped media stays queryable";
         EXPECT_NEAR(graph.Duration(), 2000, 60);
     }
 }
@@ -207,13 +193,10 @@ TEST_F(GstMediaGraphTest, StopPositionEndsPlaybackThere) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
     ASSERT_EQ(Render(graph, clip), S_OK);
-    MediaSeeking* seeking = graph.QuerySeeking();
-    ASSERT_NE(seeking, nullptr);
-    ASSERT_EQ(seeking->SetPositions(0, SeekingFlags::AM_SEEKING_NoPositioning, RefTimePerSecond / 2,
-                                    SeekingFlags::AM_SEEKING_AbsolutePositioning),
-              S_OK);
+    ASSERT_TRUE(graph.SetStopPosition(RefTimePerSecond / 2));
     RefTime stop = 0;
-    EXPECT_EQ(seeking->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_EQ(stop, RefTimePerSecond / 2);
     EXPECT_GE(graph.Play(), 0);
     ASSERT_TRUE(WaitUntil([&] { return completions > 0; }, 4000));
@@ -308,7 +291,7 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             EXPECT_FALSE(failures[0].isEmpty());
             EXPECT_FALSE(failures[0].contains('[')) << failures[0].toStdString();
             EXPECT_EQ(graph.Duration(), 0);
-            EXPECT_EQ(graph.QuerySeeking(), nullptr);
+            EXPECT_FALSE(graph.Position());
             EXPECT_LT(graph.Play(), 0);
             EXPECT_LT(graph.Pause(), 0);
             EXPECT_LT(graph.Stop(), 0);
@@ -339,7 +322,7 @@ TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     EXPECT_LT(graph.RenderFile(clip), 0) << "no graph yet";
     EXPECT_LT(graph.Play(), 0);
     EXPECT_EQ(graph.Duration(), 0);
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
     EXPECT_EQ(graph.QueryDvdControl(), nullptr);
     EXPECT_EQ(graph.QueryDvdInfo(), nullptr);
     EXPECT_FALSE(graph.RenderDvd("/nowhere/VIDEO_TS/VIDEO_TS.IFO", 0).ok);
@@ -349,7 +332,7 @@ TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     EXPECT_LT(graph.Play(), 0);
     EXPECT_LT(graph.Pause(), 0);
     EXPECT_LT(graph.Stop(), 0);
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
 
     ASSERT_EQ(Render(graph, clip), S_OK);
     graph.ClearGraph();
@@ -362,13 +345,13 @@ TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     graph.ClearGraph();
     QTest::qWait(300);
     EXPECT_EQ(reports, 0);
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
     EXPECT_EQ(graph.Duration(), 0);
     EXPECT_LT(graph.Play(), 0);
 
     graph.SetActive(false);
     EXPECT_FALSE(graph.Active());
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
 }
 
 // An end that happened before the media was replaced must not reach the new movie.
@@ -383,10 +366,7 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
         completions = 0;
         NewGraph();
         ASSERT_EQ(Render(graph, clip), S_OK);
-        ASSERT_EQ(graph.QuerySeeking()->SetPositions(1900 * RefTimePerMs,
-                                                     SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                                     0, SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(1900 * RefTimePerMs));
         EXPECT_GE(graph.Play(), 0);
         // Let the end pass without running the UI loop, so its event stays queued.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
@@ -413,7 +393,8 @@ TEST_F(GstMediaGraphTest, LengthLearntLaterIsReported) {
     EXPECT_NEAR(lengths.back(), 2 * RefTimePerSecond, 50 * RefTimePerMs);
     EXPECT_EQ(graph.Duration(), lengths.back() / RefTimePerMs);
     RefTime stop = 0;
-    EXPECT_EQ(graph.QuerySeeking()->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_EQ(stop, lengths.back()) << "seeks are clamped to the new length";
     for (std::size_t i = 1; i < lengths.size(); ++i)
         EXPECT_NE(lengths[i], lengths[i - 1]) << "only changes are reported";
@@ -449,10 +430,7 @@ TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
     playing->events.OnGraphComplete = [&] { ++ends; };
     playing->SetActive(true);
     ASSERT_EQ(Render(*playing, clip), S_OK);
-    ASSERT_EQ(playing->QuerySeeking()->SetPositions(1900 * RefTimePerMs,
-                                                    SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                                    SeekingFlags::AM_SEEKING_NoPositioning),
-              S_OK);
+    ASSERT_TRUE(playing->Seek(1900 * RefTimePerMs));
     playing->Play();
     GWeakRef destroyed;
     g_weak_ref_init(&destroyed, playing->Pipeline());

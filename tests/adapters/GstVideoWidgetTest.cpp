@@ -68,10 +68,7 @@ protected:
         }
         ASSERT_EQ(Render(graph, clip), S_OK);
         ASSERT_EQ(graph.Pause(), S_OK);
-        ASSERT_EQ(graph.QuerySeeking()->SetPositions(RefTimePerSecond,
-                                                     SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                                     0, SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         ASSERT_TRUE(WaitUntil(
             [&] {
                 return !graph.SeekInFlight() && widget->FrameTimeNs() >= 900000000 &&
@@ -185,12 +182,10 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
         if (c.playing) {
             ASSERT_GE(graph.Play(), 0);
         }
-        MediaSeeking* seeking = graph.QuerySeeking();
         RefTime end = 0;
-        ASSERT_EQ(seeking->GetStopPosition(end), S_OK);
-        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.StopPosition());
+        end = graph.StopPosition().value_or(0);
+        ASSERT_TRUE(graph.Seek(end));
         EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
             << "shows " << widget->FrameTimeNs();
         RefTime position = 0;
@@ -198,10 +193,12 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
             EXPECT_TRUE(WaitUntil([&] { return ends > 0; }, kPatience));
             QTest::qWait(300);
             EXPECT_EQ(ends, 1);
-            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_TRUE(graph.Position());
+            position = graph.Position().value_or(0);
             EXPECT_NEAR(position, end, 40 * RefTimePerMs) << "the time shown is the end";
         } else {
-            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_TRUE(graph.Position());
+            position = graph.Position().value_or(0);
             EXPECT_EQ(position, end) << "the time shown is the end";
             QTest::qWait(100);
             EXPECT_EQ(ends, 0);
@@ -209,10 +206,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
         EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 200}), 0.9);
 
         // Back from the end, and to it once more.
-        ASSERT_EQ(seeking->SetPositions(RefTimePerSecond,
-                                        SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         ASSERT_EQ(graph.Pause(), S_OK);
         EXPECT_TRUE(WaitUntil(
             [&] {
@@ -221,9 +215,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
             },
             kPatience))
             << "shows " << widget->FrameTimeNs();
-        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(end));
         EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
             << "shows " << widget->FrameTimeNs();
     }
@@ -473,9 +465,7 @@ TEST_F(GstVideoWidgetTest, WidgetDestroyedWhileItsGraphPlays) {
     PlayClip(clip);
     widget.reset();
     QTest::qWait(300);
-    RefTime position = 0;
-    ASSERT_NE(graph.QuerySeeking(), nullptr);
-    EXPECT_EQ(graph.QuerySeeking()->GetCurrentPosition(position), S_OK);
+    EXPECT_TRUE(graph.Position()) << "the graph still answers";
     // A new pipeline from the same factory still builds without a widget to show it.
     graph.SetActive(false);
     graph.SetActive(true);

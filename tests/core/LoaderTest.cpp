@@ -40,7 +40,6 @@ struct Loader : Harness {
 
     void ScriptLength(RefTime stop) {
         graph.seeking.stopPosition = stop;
-        graph.seeking.duration = stop;
         graph.duration = static_cast<std::int32_t>(stop / 10000);
     }
 
@@ -230,7 +229,7 @@ TEST(Loader, LengthLearntAfterLoadingReachesLabelsAndSeekBar) {
     InitializeMovie(*l.window, l.Movie("streamed.mkv"));
     ASSERT_EQ(l.window->model.totalText, "0:00:00");
     skng_SeekFwd(*l.window);
-    EXPECT_EQ(l.graph.CountCalls("SetPositions"), 0) << "no length, no seeking";
+    EXPECT_EQ(l.graph.CountCalls("Seek("), 0) << "no length, no seeking";
 
     l.ScriptLength(95 * RefTimePerSecond);
     l.graph.RaiseDurationChanged(95 * RefTimePerSecond);
@@ -410,7 +409,7 @@ TEST(Transport, EndOfASingleEntry) {
         l.graph.ClearCalls();
         l.graph.RaiseGraphComplete();
         EXPECT_TRUE(l.window->movie->Playing) << "the end does not clear Playing";
-        EXPECT_EQ(l.graph.CountCalls("SetPositions"), rewind ? 1 : 0);
+        EXPECT_EQ(l.graph.CountCalls("Seek("), rewind ? 1 : 0);
         EXPECT_EQ(l.graph.seeking.currentPosition, rewind ? 0 : 90 * RefTimePerSecond);
     }
 }

@@ -26,11 +26,6 @@ QString ToString(GraphMode mode) {
     return QStringLiteral("?");
 }
 
-QString ToString(SeekingFlags flags) {
-    return flags == SeekingFlags::AM_SEEKING_AbsolutePositioning ? QStringLiteral("Absolute")
-                                                                 : QStringLiteral("None");
-}
-
 QString ToString(DvdMenuId menu) {
     switch (menu) {
     case DvdMenuId::Title:
@@ -59,42 +54,6 @@ QString ToString(DvdOption option) {
         return QStringLiteral("HMSFTimeCodeEvents");
     }
     return QStringLiteral("?");
-}
-
-// --- FakeMediaSeeking ---
-
-HResult FakeMediaSeeking::GetCurrentPosition(RefTime& position) {
-    position = currentPosition;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::GetStopPosition(RefTime& position) {
-    position = stopPosition;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::GetDuration(RefTime& d) {
-    d = duration;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                                       SeekingFlags stopFlags) {
-    graph_.calls << QStringLiteral("SetPositions(%1,%2,%3,%4)")
-                        .arg(current)
-                        .arg(ToString(currentFlags))
-                        .arg(stop)
-                        .arg(ToString(stopFlags));
-    if (setPositionsResult >= 0) {
-        if (currentFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning) currentPosition = current;
-        if (stopFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning) stopPosition = stop;
-    }
-    return setPositionsResult;
-}
-
-HResult FakeMediaSeeking::SetRate(double rate) {
-    graph_.calls << QStringLiteral("Seeking.SetRate(%1)").arg(rate);
-    return setRateResult;
 }
 
 // --- FakeDvd ---
@@ -145,7 +104,7 @@ HResult FakeDvd::GetButtonAtPosition(VideoPoint point, unsigned& button) {
 
 // --- FakeMediaGraph ---
 
-FakeMediaGraph::FakeMediaGraph() : seeking(*this), dvd(*this) {}
+FakeMediaGraph::FakeMediaGraph() : dvd(*this) {}
 
 void FakeMediaGraph::SetMode(GraphMode m) {
     calls << QStringLiteral("SetMode(%1)").arg(ToString(m));
@@ -215,8 +174,21 @@ std::int32_t FakeMediaGraph::Duration() {
     return duration;
 }
 
-MediaSeeking* FakeMediaGraph::QuerySeeking() {
-    return seekingAvailable ? &seeking : nullptr;
+std::optional<RefTime> FakeMediaGraph::Position() {
+    if (!seekingAvailable) return std::nullopt;
+    return seeking.currentPosition;
+}
+
+std::optional<RefTime> FakeMediaGraph::StopPosition() {
+    if (!seekingAvailable) return std::nullopt;
+    return seeking.stopPosition;
+}
+
+bool FakeMediaGraph::Seek(RefTime position) {
+    calls << QStringLiteral("Seek(%1)").arg(position);
+    if (!seekingAvailable || !seeking.seekResult) return false;
+    seeking.currentPosition = position;
+    return true;
 }
 DvdControl* FakeMediaGraph::QueryDvdControl() {
     return dvdAvailable ? &dvd : nullptr;

@@ -7,29 +7,12 @@ namespace ov::test {
 
 class FakeMediaGraph;
 
-// The seeking interface of the fake graph: positions to read, results to answer.
-class FakeMediaSeeking : public MediaSeeking {
-public:
-    explicit FakeMediaSeeking(FakeMediaGraph& graph) : graph_(graph) {}
-
-    HResult GetCurrentPosition(RefTime& position) override;
-    HResult GetStopPosition(RefTime& position) override;
-    HResult GetDuration(RefTime& duration) override;
-    // Records the call; an absolute current (or stop) position becomes the new one when
-    // setPositionsResult succeeds.
-    HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                         SeekingFlags stopFlags) override;
-    HResult SetRate(double rate) override;
-
+// What the fake graph answers for positions, and how it takes a seek.
+struct FakeSeeking {
     RefTime currentPosition = 0;
     RefTime stopPosition = 0;
-    RefTime duration = 0;
-    HResult getResult = S_OK;
-    HResult setPositionsResult = S_OK;
-    HResult setRateResult = S_OK;
-
-private:
-    FakeMediaGraph& graph_;
+    // A seek that is accepted becomes the current position.
+    bool seekResult = true;
 };
 
 // The DVD navigator of the fake graph; every call is recorded in the graph's call list.
@@ -60,8 +43,7 @@ private:
 };
 
 // A scripted media graph. Every call is appended to `calls` as text, for example
-// "SetActive(true)", "RenderFile(/a/b.mp4)", "Play", "SetVolume(5000)",
-// "SetPositions(10000000,Absolute,0,None)".
+// "SetActive(true)", "RenderFile(/a/b.mp4)", "Play", "SetVolume(5000)", "Seek(10000000)".
 class FakeMediaGraph : public MediaGraph {
 public:
     FakeMediaGraph();
@@ -84,7 +66,9 @@ public:
     double Rate() const override { return rate; }
     void SetRate(double rate) override;
     std::int32_t Duration() override;
-    MediaSeeking* QuerySeeking() override;
+    std::optional<RefTime> Position() override;
+    std::optional<RefTime> StopPosition() override;
+    bool Seek(RefTime position) override;
     DvdControl* QueryDvdControl() override;
     DvdInfo* QueryDvdInfo() override;
 
@@ -114,7 +98,8 @@ public:
     HResult pauseResult = S_OK;
     HResult stopResult = S_OK;
     std::int32_t duration = 0;
-    bool seekingAvailable = true; // QuerySeeking answers null when false
+    // Rendered media: without it positions are nothing and seeks are refused (still recorded).
+    bool seekingAvailable = true;
     bool dvdAvailable = false;    // QueryDvdControl/QueryDvdInfo answer null when false
     // A render reports OnPrerolled at once, inside the call (the default, which keeps tests
     // simple), or, with reportOnDemand, when ReportPrerolled() says so. Clearing the graph
@@ -124,12 +109,11 @@ public:
     // Raises OnPrerolled for the render that waits, if any.
     void ReportPrerolled();
 
-    FakeMediaSeeking seeking;
+    FakeSeeking seeking;
     FakeDvd dvd;
 };
 
 QString ToString(GraphMode mode);
-QString ToString(SeekingFlags flags);
 QString ToString(DvdMenuId menu);
 QString ToString(DvdOption option);
 

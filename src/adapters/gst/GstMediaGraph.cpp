@@ -635,46 +635,28 @@ std::int32_t GstMediaGraph::Duration() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ns / 1000000));
 }
 
-MediaSeeking* GstMediaGraph::QuerySeeking() {
-    return rendered_ ? &seeking_ : nullptr;
+std::optional<RefTime> GstMediaGraph::Position() {
+    const std::int64_t now = PositionNs();
+    if (now < 0) return std::nullopt;
+    return now / kNsPerRefTime;
 }
 
-// --- Seeking ---
-
-HResult GstMediaGraph::Seeking::GetCurrentPosition(RefTime& position) {
-    const std::int64_t now = graph_.PositionNs();
-    position = now > 0 ? now / kNsPerRefTime : 0;
-    return now >= 0 ? S_OK : E_FAIL;
+std::optional<RefTime> GstMediaGraph::StopPosition() {
+    if (!rendered_) return std::nullopt;
+    if (stopNs_ >= 0) return stopNs_ / kNsPerRefTime;
+    const std::int64_t ns = QueryDurationNs();
+    if (ns <= 0) return std::nullopt;
+    return ns / kNsPerRefTime;
 }
 
-HResult GstMediaGraph::Seeking::GetStopPosition(RefTime& position) {
-    if (graph_.rendered_ && graph_.stopNs_ >= 0) {
-        position = graph_.stopNs_ / kNsPerRefTime;
-        return S_OK;
-    }
-    return GetDuration(position);
+bool GstMediaGraph::Seek(RefTime position) {
+    return rendered_ && Seek(RefTimeToNs(position), rate_);
 }
 
-HResult GstMediaGraph::Seeking::GetDuration(RefTime& duration) {
-    const std::int64_t ns = graph_.QueryDurationNs();
-    duration = ns > 0 ? ns / kNsPerRefTime : 0;
-    return ns > 0 ? S_OK : E_FAIL;
-}
-
-HResult GstMediaGraph::Seeking::SetPositions(RefTime current, SeekingFlags currentFlags,
-                                             RefTime stop, SeekingFlags stopFlags) {
-    if (!graph_.rendered_) return E_FAIL;
-    const bool setCurrent = currentFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning;
-    const bool setStop = stopFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning;
-    if (setStop) graph_.stopNs_ = stop < 0 ? -1 : RefTimeToNs(stop);
-    if (!setCurrent && !setStop) return S_OK;
-    return graph_.Seek(setCurrent ? RefTimeToNs(current) : -1, graph_.rate_) ? S_OK : E_FAIL;
-}
-
-HResult GstMediaGraph::Seeking::SetRate(double rate) {
-    if (!std::isfinite(rate) || rate <= 0.0) return E_INVALIDARG;
-    graph_.rate_ = rate;
-    return graph_.Seek(-1, rate) ? S_OK : E_FAIL;
+bool GstMediaGraph::SetStopPosition(RefTime stop) {
+    if (!rendered_) return false;
+    stopNs_ = stop < 0 ? -1 : RefTimeToNs(stop);
+    return Seek(-1, rate_);
 }
 
 // --- Bus ---

@@ -86,7 +86,12 @@ public:
     void SetRate(double rate) override;
     std::int32_t Duration() override;
 
-    MediaSeeking* QuerySeeking() override;
+    std::optional<RefTime> Position() override;
+    std::optional<RefTime> StopPosition() override;
+    bool Seek(RefTime position) override;
+    // Where playing ends from now on; a negative stop is the end of the media. The player never
+    // sets one; tests do.
+    bool SetStopPosition(RefTime stop);
     // The DVD navigator becomes its own adapter; until then a graph offers none.
     DvdControl* QueryDvdControl() override { return nullptr; }
     DvdInfo* QueryDvdInfo() override { return nullptr; }
@@ -99,20 +104,6 @@ public:
     quint64 SeeksIssued() const { return seeksIssued_; }
 
 private:
-    class Seeking : public MediaSeeking {
-    public:
-        explicit Seeking(GstMediaGraph& graph) : graph_(graph) {}
-        HResult GetCurrentPosition(RefTime& position) override;
-        HResult GetStopPosition(RefTime& position) override;
-        HResult GetDuration(RefTime& duration) override;
-        HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                             SeekingFlags stopFlags) override;
-        HResult SetRate(double rate) override;
-
-    private:
-        GstMediaGraph& graph_;
-    };
-
     void CreatePipeline();
     void DestroyPipeline();
     // Pipeline to NULL, nothing rendered, queued messages of what was there made stale.
@@ -191,7 +182,6 @@ private:
     std::chrono::steady_clock::time_point renderDeadline_;
     int stalledChecks_ = 0;
     QTimer renderCheck_;
-    Seeking seeking_{*this};
 
     // Seek coalescing, on the UI thread except seekSerial_.
     bool seekInFlight_ = false;

@@ -106,7 +106,7 @@ void PlayerCore::StartupSequence() {
     // 5
     DebugLog("Initialize Orvane Player Engine");
     actions = std::make_unique<Actions>(*this);
-    position = std::make_unique<MediaPosition>();
+    position = std::make_unique<MediaPosition>(platform.graph);
     // 6
     DebugLog("Allocate memory for system objects.");
     movie = std::make_unique<MovieState>();

@@ -179,7 +179,6 @@ void FinishLoading(PlayerCore& w) {
     w.seekBar.SetMarkerWidth(4);
     w.seekBar.SetLoopBEnabled(true);
     // 14
-    w.position->RefreshSeeking(w.platform.graph);
     movie.StopTime = w.position->StopPosition();
     m.totalText = FormatRefTime(false, movie.StopTime);
     SetProgressMax(w, movie.StopTime);
@@ -407,7 +406,6 @@ void Stop(PlayerCore& w) {
 
 void PlayTimerTick(PlayerCore& w) {
     if (!w.movie || !w.movie->Opened) return;
-    w.position->RefreshSeeking(w.platform.graph);
     const RefTime current = w.position->CurrentPosition();
     const RefTime stop = w.position->StopPosition();
     w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
@@ -450,7 +448,6 @@ void FilterGraph1DurationChanged(PlayerCore& w) {
     MovieState& movie = *w.movie;
     // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
     movie.DurationMs = w.platform.graph.Duration();
-    w.position->RefreshSeeking(w.platform.graph);
     movie.StopTime = w.position->StopPosition();
     w.model.totalText = FormatRefTime(false, movie.StopTime);
     SetProgressMax(w, movie.StopTime);
