@@ -152,7 +152,7 @@ public:
         bool failed = false;
         graph_.events.OnPrerolled = [&] { prerolled = true; };
         graph_.events.OnRenderFailed = [&](const QString&) { failed = true; };
-        if (graph_.RenderFile(QString::fromLocal8Bit(path)) != S_OK) return false;
+        if (!graph_.RenderFile(QString::fromLocal8Bit(path))) return false;
         SpinUntil([&] { return prerolled || failed; }, 10000);
         graph_.events.OnPrerolled = nullptr;
         graph_.events.OnRenderFailed = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "ports/HResult.h"
+#include "ports/MediaTime.h"
 
 #include <QString>
 #include <functional>
@@ -23,30 +23,25 @@ class DvdControl {
 public:
     virtual ~DvdControl() = default;
     // IDvdControl2
-    virtual HResult SetOption(DvdOption option, bool on) = 0;
-    virtual HResult ShowMenu(DvdMenuId menu) = 0;
-    virtual HResult PlayNextChapter() = 0;
-    virtual HResult PlayPrevChapter() = 0;
-    virtual HResult ActivateAtPosition(VideoPoint point) = 0;
+    virtual bool SetOption(DvdOption option, bool on) = 0;
+    virtual bool ShowMenu(DvdMenuId menu) = 0;
+    virtual bool PlayNextChapter() = 0;
+    virtual bool PlayPrevChapter() = 0;
+    virtual bool ActivateAtPosition(VideoPoint point) = 0;
     // IDvdControl
-    virtual HResult ButtonActivate() = 0;
-    virtual HResult UpperButtonSelect() = 0;
-    virtual HResult LowerButtonSelect() = 0;
-    virtual HResult LeftButtonSelect() = 0;
-    virtual HResult RightButtonSelect() = 0;
-    virtual HResult MouseSelect(VideoPoint point) = 0;
+    virtual bool ButtonActivate() = 0;
+    virtual bool UpperButtonSelect() = 0;
+    virtual bool LowerButtonSelect() = 0;
+    virtual bool LeftButtonSelect() = 0;
+    virtual bool RightButtonSelect() = 0;
+    virtual bool MouseSelect(VideoPoint point) = 0;
 };
 
 class DvdInfo {
 public:
     virtual ~DvdInfo() = default;
-    // Button number under the point; a failure when there is no button there.
-    virtual HResult GetButtonAtPosition(VideoPoint point, unsigned& button) = 0;
-};
-
-struct DvdRenderStatus {
-    HResult hr = S_OK;
-    bool ok = true;
+    // Button number under the point; nothing when there is no button there.
+    virtual std::optional<unsigned> ButtonAtPosition(VideoPoint point) = 0;
 };
 
 // Events the graph raises, always on the user-interface thread and never from inside a call
@@ -78,16 +73,19 @@ public:
 
     // Stops the graph and removes every filter.
     virtual void ClearGraph() = 0;
-    // Starts rendering a file and returns at once; OnPrerolled or OnRenderFailed follows. The
-    // stored volume, balance and rate are applied once it is ready.
-    virtual HResult RenderFile(const QString& path) = 0;
+    // Starts rendering a file and returns at once; OnPrerolled or OnRenderFailed follows (also
+    // when it returns false: nothing could be started). The stored volume, balance and rate are
+    // applied once it is ready.
+    virtual bool RenderFile(const QString& path) = 0;
     // Starts rendering a DVD from the path of its VIDEO_TS.IFO, reported as RenderFile;
     // flags 1 = prefer hardware decoding.
-    virtual DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) = 0;
+    virtual bool RenderDvd(const QString& ifoPath, int flags) = 0;
 
-    virtual HResult Play() = 0;
-    virtual HResult Pause() = 0;
-    virtual HResult Stop() = 0;
+    // False without rendered media or when the framework refuses; a change still settling
+    // counts as made.
+    virtual bool Play() = 0;
+    virtual bool Pause() = 0;
+    virtual bool Stop() = 0;
 
     // 0..10000, linear; stored and clamped even without a graph.
     virtual int Volume() const = 0;

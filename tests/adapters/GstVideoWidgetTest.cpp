@@ -53,8 +53,8 @@ protected:
 
     // Renders and plays the clip until a few frames reached the widget.
     void PlayClip(const QString& clip) {
-        ASSERT_EQ(Render(graph, clip), S_OK);
-        ASSERT_GE(graph.Play(), 0);
+        ASSERT_TRUE(Render(graph, clip));
+        ASSERT_TRUE(graph.Play());
         const quint64 before = widget->FramesReceived();
         ASSERT_TRUE(WaitUntil([&] { return widget->FramesReceived() > before + 5; }, kPatience));
         QTest::qWait(50);
@@ -66,8 +66,8 @@ protected:
             PlayClip(clip);
             return;
         }
-        ASSERT_EQ(Render(graph, clip), S_OK);
-        ASSERT_EQ(graph.Pause(), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
+        ASSERT_TRUE(graph.Pause());
         ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -180,7 +180,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
         ends = 0;
         ShowClip(clip, false);
         if (c.playing) {
-            ASSERT_GE(graph.Play(), 0);
+            ASSERT_TRUE(graph.Play());
         }
         RefTime end = 0;
         ASSERT_TRUE(graph.StopPosition());
@@ -207,7 +207,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
 
         // Back from the end, and to it once more.
         ASSERT_TRUE(graph.Seek(RefTimePerSecond));
-        ASSERT_EQ(graph.Pause(), S_OK);
+        ASSERT_TRUE(graph.Pause());
         EXPECT_TRUE(WaitUntil(
             [&] {
                 return !graph.SeekInFlight() &&
@@ -469,7 +469,7 @@ TEST_F(GstVideoWidgetTest, WidgetDestroyedWhileItsGraphPlays) {
     // A new pipeline from the same factory still builds without a widget to show it.
     graph.SetActive(false);
     graph.SetActive(true);
-    EXPECT_EQ(Render(graph, clip), S_OK);
+    EXPECT_TRUE(Render(graph, clip));
 }
 
 // The desktop's screen-saver service, on a private bus.

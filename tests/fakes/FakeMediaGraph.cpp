@@ -58,48 +58,48 @@ QString ToString(DvdOption option) {
 
 // --- FakeDvd ---
 
-HResult FakeDvd::Record(const QString& call) {
+bool FakeDvd::Record(const QString& call) {
     graph_.calls << call;
     return result;
 }
 
-HResult FakeDvd::SetOption(DvdOption option, bool on) {
+bool FakeDvd::SetOption(DvdOption option, bool on) {
     return Record(QStringLiteral("Dvd.SetOption(%1,%2)").arg(ToString(option), Bool(on)));
 }
-HResult FakeDvd::ShowMenu(DvdMenuId menu) {
+bool FakeDvd::ShowMenu(DvdMenuId menu) {
     return Record(QStringLiteral("Dvd.ShowMenu(%1)").arg(ToString(menu)));
 }
-HResult FakeDvd::PlayNextChapter() {
+bool FakeDvd::PlayNextChapter() {
     return Record(QStringLiteral("Dvd.PlayNextChapter"));
 }
-HResult FakeDvd::PlayPrevChapter() {
+bool FakeDvd::PlayPrevChapter() {
     return Record(QStringLiteral("Dvd.PlayPrevChapter"));
 }
-HResult FakeDvd::ActivateAtPosition(VideoPoint point) {
+bool FakeDvd::ActivateAtPosition(VideoPoint point) {
     return Record(QStringLiteral("Dvd.ActivateAtPosition(%1)").arg(Point(point)));
 }
-HResult FakeDvd::ButtonActivate() {
+bool FakeDvd::ButtonActivate() {
     return Record(QStringLiteral("Dvd.ButtonActivate"));
 }
-HResult FakeDvd::UpperButtonSelect() {
+bool FakeDvd::UpperButtonSelect() {
     return Record(QStringLiteral("Dvd.UpperButtonSelect"));
 }
-HResult FakeDvd::LowerButtonSelect() {
+bool FakeDvd::LowerButtonSelect() {
     return Record(QStringLiteral("Dvd.LowerButtonSelect"));
 }
-HResult FakeDvd::LeftButtonSelect() {
+bool FakeDvd::LeftButtonSelect() {
     return Record(QStringLiteral("Dvd.LeftButtonSelect"));
 }
-HResult FakeDvd::RightButtonSelect() {
+bool FakeDvd::RightButtonSelect() {
     return Record(QStringLiteral("Dvd.RightButtonSelect"));
 }
-HResult FakeDvd::MouseSelect(VideoPoint point) {
+bool FakeDvd::MouseSelect(VideoPoint point) {
     return Record(QStringLiteral("Dvd.MouseSelect(%1)").arg(Point(point)));
 }
-HResult FakeDvd::GetButtonAtPosition(VideoPoint point, unsigned& button) {
+std::optional<unsigned> FakeDvd::ButtonAtPosition(VideoPoint point) {
     graph_.calls << QStringLiteral("Dvd.GetButtonAtPosition(%1)").arg(Point(point));
-    button = buttonAtPosition;
-    return buttonAtPosition == 0 ? E_FAIL : result;
+    if (buttonAtPosition == 0 || !result) return std::nullopt;
+    return buttonAtPosition;
 }
 
 // --- FakeMediaGraph ---
@@ -121,14 +121,14 @@ void FakeMediaGraph::ClearGraph() {
     renderWaiting = false;
 }
 
-HResult FakeMediaGraph::RenderFile(const QString& path) {
+bool FakeMediaGraph::RenderFile(const QString& path) {
     calls << QStringLiteral("RenderFile(%1)").arg(path);
     renderWaiting = true;
     if (!reportOnDemand) ReportPrerolled();
     return renderResult;
 }
 
-DvdRenderStatus FakeMediaGraph::RenderDvd(const QString& ifoPath, int flags) {
+bool FakeMediaGraph::RenderDvd(const QString& ifoPath, int flags) {
     calls << QStringLiteral("RenderDvd(%1,%2)").arg(ifoPath).arg(flags);
     renderWaiting = true;
     if (!reportOnDemand) ReportPrerolled();
@@ -140,17 +140,17 @@ void FakeMediaGraph::ReportPrerolled() {
     RaisePrerolled();
 }
 
-HResult FakeMediaGraph::Play() {
+bool FakeMediaGraph::Play() {
     calls << QStringLiteral("Play");
     return playResult;
 }
 
-HResult FakeMediaGraph::Pause() {
+bool FakeMediaGraph::Pause() {
     calls << QStringLiteral("Pause");
     return pauseResult;
 }
 
-HResult FakeMediaGraph::Stop() {
+bool FakeMediaGraph::Stop() {
     calls << QStringLiteral("Stop");
     return stopResult;
 }

@@ -20,25 +20,25 @@ class FakeDvd : public DvdControl, public DvdInfo {
 public:
     explicit FakeDvd(FakeMediaGraph& graph) : graph_(graph) {}
 
-    HResult SetOption(DvdOption option, bool on) override;
-    HResult ShowMenu(DvdMenuId menu) override;
-    HResult PlayNextChapter() override;
-    HResult PlayPrevChapter() override;
-    HResult ActivateAtPosition(VideoPoint point) override;
-    HResult ButtonActivate() override;
-    HResult UpperButtonSelect() override;
-    HResult LowerButtonSelect() override;
-    HResult LeftButtonSelect() override;
-    HResult RightButtonSelect() override;
-    HResult MouseSelect(VideoPoint point) override;
-    // Answers buttonAtPosition, or fails when it is 0 (no button there).
-    HResult GetButtonAtPosition(VideoPoint point, unsigned& button) override;
+    bool SetOption(DvdOption option, bool on) override;
+    bool ShowMenu(DvdMenuId menu) override;
+    bool PlayNextChapter() override;
+    bool PlayPrevChapter() override;
+    bool ActivateAtPosition(VideoPoint point) override;
+    bool ButtonActivate() override;
+    bool UpperButtonSelect() override;
+    bool LowerButtonSelect() override;
+    bool LeftButtonSelect() override;
+    bool RightButtonSelect() override;
+    bool MouseSelect(VideoPoint point) override;
+    // Answers buttonAtPosition, or nothing when it is 0 (no button there).
+    std::optional<unsigned> ButtonAtPosition(VideoPoint point) override;
 
-    HResult result = S_OK;
+    bool result = true;
     unsigned buttonAtPosition = 0;
 
 private:
-    HResult Record(const QString& call);
+    bool Record(const QString& call);
     FakeMediaGraph& graph_;
 };
 
@@ -53,11 +53,11 @@ public:
     bool Active() const override { return active; }
     void SetActive(bool active) override;
     void ClearGraph() override;
-    HResult RenderFile(const QString& path) override;
-    DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) override;
-    HResult Play() override;
-    HResult Pause() override;
-    HResult Stop() override;
+    bool RenderFile(const QString& path) override;
+    bool RenderDvd(const QString& ifoPath, int flags) override;
+    bool Play() override;
+    bool Pause() override;
+    bool Stop() override;
     int Volume() const override { return volume; }
     // Clamped to 0..10000 like the real graph.
     void SetVolume(int volume) override;
@@ -92,11 +92,11 @@ public:
     int volume = 10000;
     int balance = 0;
     double rate = 1.0;
-    HResult renderResult = S_OK;
-    DvdRenderStatus renderDvdResult;
-    HResult playResult = S_OK;
-    HResult pauseResult = S_OK;
-    HResult stopResult = S_OK;
+    bool renderResult = true;
+    bool renderDvdResult = true;
+    bool playResult = true;
+    bool pauseResult = true;
+    bool stopResult = true;
     std::int32_t duration = 0;
     // Rendered media: without it positions are nothing and seeks are refused (still recorded).
     bool seekingAvailable = true;

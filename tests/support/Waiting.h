@@ -18,10 +18,10 @@ template <class Predicate> bool WaitUntil(Predicate done, int timeoutMs) {
     return true;
 }
 
-// Renders a file and waits for the graph's report: S_OK once prerolled, E_FAIL when it reported
-// a failure or nothing in time, or what RenderFile itself answered when it refused at once. The
-// graph's own handlers still receive the reports; none may come from inside RenderFile.
-inline HResult Render(MediaGraph& graph, const QString& path, int timeoutMs = 10000) {
+// Renders a file and waits for the graph's report: true once prerolled, false when it refused at
+// once, reported a failure or nothing in time. The graph's own handlers still receive the
+// reports; none may come from inside RenderFile.
+inline bool Render(MediaGraph& graph, const QString& path, int timeoutMs = 10000) {
     bool inside = true;
     bool prerolled = false;
     bool failed = false;
@@ -36,13 +36,12 @@ inline HResult Render(MediaGraph& graph, const QString& path, int timeoutMs = 10
         failed = true;
         if (saved.OnRenderFailed) saved.OnRenderFailed(message);
     };
-    const HResult started = graph.RenderFile(path);
+    const bool started = graph.RenderFile(path);
     inside = false;
-    if (Succeeded(started)) WaitUntil([&] { return prerolled || failed; }, timeoutMs);
+    if (started) WaitUntil([&] { return prerolled || failed; }, timeoutMs);
     graph.events.OnPrerolled = saved.OnPrerolled;
     graph.events.OnRenderFailed = saved.OnRenderFailed;
-    if (!Succeeded(started)) return started;
-    return prerolled ? S_OK : E_FAIL;
+    return started && prerolled;
 }
 
 } // namespace ov::test

@@ -236,17 +236,17 @@ GstElement* GstMediaGraph::MakeAudioFilter() {
     return bin;
 }
 
-HResult GstMediaGraph::RenderFile(const QString& path) {
+bool GstMediaGraph::RenderFile(const QString& path) {
     if (!pipeline_) {
         DebugLog("FAIL: RenderFile without a graph: " + path);
         ReportRenderFailure(QStringLiteral("no media graph"));
-        return E_FAIL;
+        return false;
     }
     if (bench_) BenchLine("render-start-ms", MsSinceProcessStart());
     Reset();
     if (path.isEmpty()) {
         ReportRenderFailure(QStringLiteral("no file given"));
-        return E_INVALIDARG;
+        return false;
     }
 
     GError* uriError = nullptr;
@@ -256,7 +256,7 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
         DebugLog("FAIL: RenderFile " + path + ": " + reason);
         if (uriError) g_error_free(uriError);
         ReportRenderFailure(reason);
-        return E_FAIL;
+        return false;
     }
     g_object_set(pipeline_, "uri", uri, nullptr);
     g_free(uri);
@@ -289,7 +289,7 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
             this, [this, generation] { OnAsyncDone(generation); }, Qt::QueuedConnection);
         break;
     }
-    return S_OK;
+    return true;
 }
 
 void GstMediaGraph::OnAsyncDone(unsigned generation) {
@@ -352,11 +352,11 @@ void GstMediaGraph::FailRender(const QString& reason, const QString& detail) {
     ReportRenderFailure(reason);
 }
 
-DvdRenderStatus GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
+bool GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
     // DVD playback gets its own adapter; until then a DVD is not rendered.
     DebugLog("FAIL: RenderDvd " + ifoPath + ": DVD playback is not available");
     ReportRenderFailure(QStringLiteral("DVD playback is not available"));
-    return {E_FAIL, false};
+    return false;
 }
 
 // decodebin drops the error of an element it is still trying out, so a demuxer that fails at
@@ -409,33 +409,31 @@ bool GstMediaGraph::StreamingStalled() const {
 }
 
 // Never waits: a change the pipeline finishes later (ASYNC) counts as done.
-HResult GstMediaGraph::ChangeState(int state) {
-    if (!rendered_) return E_FAIL;
-    return gst_element_set_state(pipeline_, static_cast<GstState>(state)) ==
-                   GST_STATE_CHANGE_FAILURE
-               ? E_FAIL
-               : S_OK;
+bool GstMediaGraph::ChangeState(int state) {
+    if (!rendered_) return false;
+    return gst_element_set_state(pipeline_, static_cast<GstState>(state)) !=
+           GST_STATE_CHANGE_FAILURE;
 }
 
-HResult GstMediaGraph::Play() {
+bool GstMediaGraph::Play() {
     if (rendered_) wantPlaying_ = true;
     parkedNs_ = -1;
     // The last frame is being found, paused; playing follows once it is shown.
     if (rendered_ && seekInFlight_ && inFlight_.kind != SeekKind::Normal) {
         pausedForEnd_ = true;
-        return S_FALSE;
+        return true;
     }
     return ChangeState(GST_STATE_PLAYING);
 }
 
-// S_OK once the pipeline is paused or on its way there; the picture settles afterwards.
-HResult GstMediaGraph::Pause() {
+// True once the pipeline is paused or on its way there; the picture settles afterwards.
+bool GstMediaGraph::Pause() {
     wantPlaying_ = false;
     return ChangeState(GST_STATE_PAUSED);
 }
 
 // Stopped media stays queryable and seekable; the player rewinds where it wants to.
-HResult GstMediaGraph::Stop() {
+bool GstMediaGraph::Stop() {
     wantPlaying_ = false;
     return ChangeState(GST_STATE_PAUSED);
 }

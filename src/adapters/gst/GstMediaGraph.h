@@ -71,12 +71,12 @@ public:
     void SetActive(bool active) override;
 
     void ClearGraph() override;
-    HResult RenderFile(const QString& path) override;
-    DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) override;
+    bool RenderFile(const QString& path) override;
+    bool RenderDvd(const QString& ifoPath, int flags) override;
 
-    HResult Play() override;
-    HResult Pause() override;
-    HResult Stop() override;
+    bool Play() override;
+    bool Pause() override;
+    bool Stop() override;
 
     int Volume() const override { return volume_; }
     void SetVolume(int volume) override;
@@ -144,7 +144,7 @@ private:
     void FailRender(const QString& reason, const QString& detail);
     void RaisePrerolled();
     bool StreamingStalled() const;
-    HResult ChangeState(int state);
+    bool ChangeState(int state);
     std::int64_t QueryDurationNs();
 
     friend struct GstMediaGraphBus;

@@ -90,9 +90,8 @@ void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
     if (!w.movie || !DvdActive(w)) return;
     if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) dvd->MouseSelect({e.x, e.y});
     w.platform.video.SetAutoHideCursor(0);
-    unsigned button = 0;
     DvdInfo* info = w.platform.graph.QueryDvdInfo();
-    const bool overButton = info && Succeeded(info->GetButtonAtPosition({e.x, e.y}, button));
+    const bool overButton = info && info->ButtonAtPosition({e.x, e.y}).has_value();
     if (w.model.videoCursorHand != overButton) {
         w.model.videoCursorHand = overButton;
         w.Publish();
