@@ -148,7 +148,15 @@ public:
     }
     const char* Name() const override { return "Orvane Player"; }
     bool Open(const char* path) override {
-        if (graph_.RenderFile(QString::fromLocal8Bit(path)) != S_OK) return false;
+        bool prerolled = false;
+        bool failed = false;
+        graph_.events.OnPrerolled = [&] { prerolled = true; };
+        graph_.events.OnRenderFailed = [&](const QString&) { failed = true; };
+        if (!graph_.RenderFile(QString::fromLocal8Bit(path))) return false;
+        SpinUntil([&] { return prerolled || failed; }, 10000);
+        graph_.events.OnPrerolled = nullptr;
+        graph_.events.OnRenderFailed = nullptr;
+        if (!prerolled) return false;
         log.Attach(graph_.Pipeline());
         return true;
     }
@@ -159,16 +167,13 @@ public:
             graph_.Pause();
     }
     void RequestSeek(gint64 ns) override {
-        graph_.QuerySeeking()->SetPositions(ns / 100, SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                            0, SeekingFlags::AM_SEEKING_NoPositioning);
+        graph_.Seek(ns / 100);
     }
     bool WaitSettled() override {
         return SpinUntil([this] { return !graph_.SeekInFlight(); }, 10000);
     }
     gint64 PositionNs() override {
-        RefTime t = 0;
-        graph_.QuerySeeking()->GetCurrentPosition(t);
-        return t * 100;
+        return graph_.Position().value_or(0) * 100;
     }
 
 private:

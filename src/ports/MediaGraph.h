@@ -1,27 +1,13 @@
 #pragma once
-#include "ports/HResult.h"
+#include "ports/MediaTime.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ov {
 
 enum class GraphMode { gmNormal, gmCapture, gmDVD };
-
-// Seeking flags the player passes to SetPositions.
-enum class SeekingFlags { AM_SEEKING_NoPositioning, AM_SEEKING_AbsolutePositioning };
-
-// The graph's seeking interface. Asked for again before every use; empty without a graph.
-class MediaSeeking {
-public:
-    virtual ~MediaSeeking() = default;
-    virtual HResult GetCurrentPosition(RefTime& position) = 0;
-    virtual HResult GetStopPosition(RefTime& position) = 0;
-    virtual HResult GetDuration(RefTime& duration) = 0;
-    virtual HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                                 SeekingFlags stopFlags) = 0;
-    virtual HResult SetRate(double rate) = 0;
-};
 
 // A point in the video window's coordinates.
 struct VideoPoint {
@@ -37,30 +23,25 @@ class DvdControl {
 public:
     virtual ~DvdControl() = default;
     // IDvdControl2
-    virtual HResult SetOption(DvdOption option, bool on) = 0;
-    virtual HResult ShowMenu(DvdMenuId menu) = 0;
-    virtual HResult PlayNextChapter() = 0;
-    virtual HResult PlayPrevChapter() = 0;
-    virtual HResult ActivateAtPosition(VideoPoint point) = 0;
+    virtual bool SetOption(DvdOption option, bool on) = 0;
+    virtual bool ShowMenu(DvdMenuId menu) = 0;
+    virtual bool PlayNextChapter() = 0;
+    virtual bool PlayPrevChapter() = 0;
+    virtual bool ActivateAtPosition(VideoPoint point) = 0;
     // IDvdControl
-    virtual HResult ButtonActivate() = 0;
-    virtual HResult UpperButtonSelect() = 0;
-    virtual HResult LowerButtonSelect() = 0;
-    virtual HResult LeftButtonSelect() = 0;
-    virtual HResult RightButtonSelect() = 0;
-    virtual HResult MouseSelect(VideoPoint point) = 0;
+    virtual bool ButtonActivate() = 0;
+    virtual bool UpperButtonSelect() = 0;
+    virtual bool LowerButtonSelect() = 0;
+    virtual bool LeftButtonSelect() = 0;
+    virtual bool RightButtonSelect() = 0;
+    virtual bool MouseSelect(VideoPoint point) = 0;
 };
 
 class DvdInfo {
 public:
     virtual ~DvdInfo() = default;
-    // Button number under the point; a failure when there is no button there.
-    virtual HResult GetButtonAtPosition(VideoPoint point, unsigned& button) = 0;
-};
-
-struct DvdRenderStatus {
-    HResult hr = S_OK;
-    bool ok = true;
+    // Button number under the point; nothing when there is no button there.
+    virtual std::optional<unsigned> ButtonAtPosition(VideoPoint point) = 0;
 };
 
 // Events the graph raises, always on the user-interface thread and never from inside a call
@@ -69,6 +50,9 @@ struct MediaGraphEvents {
     std::function<void()> OnGraphComplete;
     std::function<void(int title)> OnDVDTitleChange;
     std::function<void(int chapter)> OnDVDChapterStart;
+    // The file or DVD last rendered is ready: prerolled, its length and seeking known. Raised
+    // once per render that succeeds; a render cleared before it is ready raises nothing.
+    std::function<void()> OnPrerolled;
     // The file or DVD last rendered cannot be played; message says why (the media framework's
     // own words where it gave any). Raised once per failed render, after the render returned.
     std::function<void(const QString& message)> OnRenderFailed;
@@ -89,14 +73,19 @@ public:
 
     // Stops the graph and removes every filter.
     virtual void ClearGraph() = 0;
-    // Renders a file; the stored volume, balance and rate are applied afterwards.
-    virtual HResult RenderFile(const QString& path) = 0;
-    // Renders a DVD from the path of its VIDEO_TS.IFO; flags 1 = prefer hardware decoding.
-    virtual DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) = 0;
+    // Starts rendering a file and returns at once; OnPrerolled or OnRenderFailed follows (also
+    // when it returns false: nothing could be started). The stored volume, balance and rate are
+    // applied once it is ready.
+    virtual bool RenderFile(const QString& path) = 0;
+    // Starts rendering a DVD from the path of its VIDEO_TS.IFO, reported as RenderFile;
+    // flags 1 = prefer hardware decoding.
+    virtual bool RenderDvd(const QString& ifoPath, int flags) = 0;
 
-    virtual HResult Play() = 0;
-    virtual HResult Pause() = 0;
-    virtual HResult Stop() = 0;
+    // False without rendered media or when the framework refuses; a change still settling
+    // counts as made.
+    virtual bool Play() = 0;
+    virtual bool Pause() = 0;
+    virtual bool Stop() = 0;
 
     // 0..10000, linear; stored and clamped even without a graph.
     virtual int Volume() const = 0;
@@ -108,8 +97,14 @@ public:
     // The duration in milliseconds, truncated to 32 bits.
     virtual std::int32_t Duration() = 0;
 
+    // Where the rendered media is now; nothing while no media is rendered or it cannot say.
+    virtual std::optional<RefTime> Position() = 0;
+    // Where it stops (its length); nothing while no media is rendered or its length is unknown.
+    virtual std::optional<RefTime> StopPosition() = 0;
+    // Goes to an absolute position; false while no media is rendered or when it is refused.
+    virtual bool Seek(RefTime position) = 0;
+
     // Interface queries: null when the graph does not offer them now.
-    virtual MediaSeeking* QuerySeeking() = 0;
     virtual DvdControl* QueryDvdControl() = 0;
     virtual DvdInfo* QueryDvdInfo() = 0;
 

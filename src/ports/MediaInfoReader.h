@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ov {
@@ -41,8 +42,14 @@ struct MediaFacts {
 // Analyses a media file's streams. Never throws: an unreadable file gives ok = false.
 class MediaInfoReader {
 public:
+    using Analyzed = std::function<void(const MediaFacts& facts)>;
+
     virtual ~MediaInfoReader() = default;
+    // Blocks while the file is read: never on the user-interface thread.
     virtual MediaFacts Analyze(const QString& path) = 0;
+    // Analyses off the calling (user-interface) thread; done follows on that thread, later.
+    // A reader destroyed before then drops it.
+    virtual void AnalyzeInBackground(const QString& path, Analyzed done) = 0;
 };
 
 } // namespace ov

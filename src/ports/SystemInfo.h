@@ -59,9 +59,8 @@ struct ProgramVersion {
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
-    // The media framework's version value: "4.09.00.0904" when it meets the player's needs,
-    // empty when it cannot be read.
-    virtual QString MediaFrameworkVersion() = 0;
+    // Whether the media framework is recent enough and has what the player plays with.
+    virtual bool MediaFrameworkSufficient() = 0;
     // Number of sound output devices.
     virtual int SoundDeviceCount() = 0;
     // Empty when the version query fails.

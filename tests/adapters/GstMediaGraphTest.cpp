@@ -17,16 +17,14 @@
 
 namespace ov {
 
+using test::Render;
 using test::WaitUntil;
 namespace {
 
 constexpr RefTime kFrame = RefTimePerSecond / 30; // the clips' frame time
 
 RefTime Position(MediaGraph& graph) {
-    RefTime position = -1;
-    MediaSeeking* seeking = graph.QuerySeeking();
-    if (seeking) seeking->GetCurrentPosition(position);
-    return position;
+    return graph.Position().value_or(-1);
 }
 
 double PlaybinVolume(GstMediaGraph& graph) {
@@ -85,12 +83,7 @@ RefTime ShownFrameTime(GstMediaGraph& graph) {
     return t;
 }
 
-HResult SeekTo(MediaGraph& graph, RefTime target) {
-    MediaSeeking* seeking = graph.QuerySeeking();
-    return seeking ? seeking->SetPositions(target, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                           SeekingFlags::AM_SEEKING_NoPositioning)
-                   : E_FAIL;
-}
+bool SeekTo(MediaGraph& graph, RefTime target) { return graph.Seek(target); }
 
 GstState PipelineState(GstMediaGraph& graph) {
     GstState state = GST_STATE_VOID_PENDING;
@@ -125,14 +118,14 @@ protected:
 TEST_F(GstMediaGraphTest, PlaysToTheEndOnceAndAgainAfterARewind) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_TRUE(Render(graph, clip));
     EXPECT_NEAR(graph.Duration(), 2000, 50);
     RefTime stop = 0;
-    ASSERT_NE(graph.QuerySeeking(), nullptr);
-    EXPECT_EQ(graph.QuerySeeking()->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_NEAR(stop, 2 * RefTimePerSecond, 50 * RefTimePerMs);
 
-    EXPECT_GE(graph.Play(), 0);
+    EXPECT_TRUE(graph.Play());
     QTest::qWait(300);
     const RefTime early = Position(graph);
     QTest::qWait(300);
@@ -145,13 +138,10 @@ TEST_F(GstMediaGraphTest, PlaysToTheEndOnceAndAgainAfterARewind) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(completedOnUiThread);
     // After the end the media is still there: the player rewinds and plays on.
-    EXPECT_NE(graph.QuerySeeking(), nullptr);
+    EXPECT_TRUE(graph.Position());
     EXPECT_NEAR(graph.Duration(), 2000, 50);
 
-    ASSERT_EQ(graph.QuerySeeking()->SetPositions(1500 * RefTimePerMs,
-                                                 SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                                 SeekingFlags::AM_SEEKING_NoPositioning),
-              S_OK);
+    ASSERT_TRUE(graph.Seek(1500 * RefTimePerMs));
     ASSERT_TRUE(WaitUntil([&] { return completions > 1; }, 5000));
     QTest::qWait(300);
     EXPECT_EQ(completions, 2);
@@ -168,36 +158,31 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
         SCOPED_TRACE(c.file);
         REQUIRE_FIXTURE(clip, c.file);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
         EXPECT_NEAR(graph.Duration(), 2000, 60);
-        EXPECT_EQ(graph.Pause(), S_OK);
+        EXPECT_TRUE(graph.Pause());
 
-        MediaSeeking* seeking = graph.QuerySeeking();
-        ASSERT_NE(seeking, nullptr);
-        ASSERT_EQ(seeking->SetPositions(RefTimePerSecond,
-                                        SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         // Read straight after the seek, as the player does for its "Seek:" text.
         EXPECT_NEAR(Position(graph), RefTimePerSecond, kFrame);
         RefTime stop = 0;
-        seeking->GetStopPosition(stop);
+        stop = graph.StopPosition().value_or(0);
         EXPECT_NEAR(stop, 2 * RefTimePerSecond, 60 * RefTimePerMs) << "NoPositioning keeps the end";
         QTest::qWait(300);
         EXPECT_NEAR(Position(graph), RefTimePerSecond, kFrame) << "paused stays paused";
 
-        EXPECT_GE(graph.Play(), 0);
+        EXPECT_TRUE(graph.Play());
         EXPECT_TRUE(
             WaitUntil([&] { return Position(graph) > RefTimePerSecond + 2 * kFrame; }, 3000))
             << "plays on from the seek";
-        EXPECT_EQ(graph.Pause(), S_OK) << "paused while playing";
+        EXPECT_TRUE(graph.Pause()) << "paused while playing";
         const RefTime pausedAt = Position(graph);
         QTest::qWait(200);
         EXPECT_EQ(Position(graph), pausedAt);
-        EXPECT_GE(graph.Play(), 0);
+        EXPECT_TRUE(graph.Play());
         QTest::qWait(100);
-        EXPECT_EQ(graph.Stop(), S_OK);
-        EXPECT_NE(graph.QuerySeeking(), nullptr) << "stopped media stays queryable";
+        EXPECT_TRUE(graph.Stop());
+        EXPECT_TRUE(graph.Position()) << "stopped media stays queryable";
         EXPECT_NEAR(graph.Duration(), 2000, 60);
     }
 }
@@ -205,16 +190,13 @@ TEST_F(GstMediaGraphTest, PausedSeekLandsOnTheFrameInEveryContainer) {
 TEST_F(GstMediaGraphTest, StopPositionEndsPlaybackThere) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
-    MediaSeeking* seeking = graph.QuerySeeking();
-    ASSERT_NE(seeking, nullptr);
-    ASSERT_EQ(seeking->SetPositions(0, SeekingFlags::AM_SEEKING_NoPositioning, RefTimePerSecond / 2,
-                                    SeekingFlags::AM_SEEKING_AbsolutePositioning),
-              S_OK);
+    ASSERT_TRUE(Render(graph, clip));
+    ASSERT_TRUE(graph.SetStopPosition(RefTimePerSecond / 2));
     RefTime stop = 0;
-    EXPECT_EQ(seeking->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_EQ(stop, RefTimePerSecond / 2);
-    EXPECT_GE(graph.Play(), 0);
+    EXPECT_TRUE(graph.Play());
     ASSERT_TRUE(WaitUntil([&] { return completions > 0; }, 4000));
     EXPECT_NEAR(Position(graph), RefTimePerSecond / 2, 2 * kFrame);
 }
@@ -241,7 +223,7 @@ TEST_F(GstMediaGraphTest, StoredSettingsAreClampedAndSurviveARerender) {
     for (int render = 0; render < 2; ++render) {
         SCOPED_TRACE(render);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
         EXPECT_DOUBLE_EQ(PlaybinVolume(graph), 0.25);
         EXPECT_NEAR(PlaybinPanorama(graph), 0.5, 1e-6);
         EXPECT_DOUBLE_EQ(SegmentRate(graph), 1.5);
@@ -293,12 +275,12 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             QElapsedTimer timer;
             timer.start();
             failures.clear();
-            EXPECT_LT(graph.RenderFile(c.path), 0);
+            // Said after the render returned (Render checks), in GStreamer's words without its
+            // element.
+            EXPECT_FALSE(Render(graph, c.path));
             // Failing from the error itself, not from running into the preroll limit.
             EXPECT_LT(timer.elapsed(), 5000);
             EXPECT_FALSE(log.lines.join('\n').contains("not ready within"));
-            // Said once, after the render returned, in GStreamer's words without its element.
-            EXPECT_TRUE(failures.isEmpty()) << "not from inside the render";
             QCoreApplication::processEvents();
             ASSERT_EQ(failures.size(), 1);
             if (c.reason) {
@@ -307,13 +289,13 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
             EXPECT_FALSE(failures[0].isEmpty());
             EXPECT_FALSE(failures[0].contains('[')) << failures[0].toStdString();
             EXPECT_EQ(graph.Duration(), 0);
-            EXPECT_EQ(graph.QuerySeeking(), nullptr);
-            EXPECT_LT(graph.Play(), 0);
-            EXPECT_LT(graph.Pause(), 0);
-            EXPECT_LT(graph.Stop(), 0);
+            EXPECT_FALSE(graph.Position());
+            EXPECT_FALSE(graph.Play());
+            EXPECT_FALSE(graph.Pause());
+            EXPECT_FALSE(graph.Stop());
             EXPECT_TRUE(graph.Active());
 
-            ASSERT_EQ(graph.RenderFile(good), S_OK);
+            ASSERT_TRUE(Render(graph, good));
             EXPECT_NEAR(graph.Duration(), 2000, 50);
         }
     // Errors queued while the broken files failed belong to graphs long gone.
@@ -323,43 +305,51 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
 
     // A report still queued when the next render starts belongs to a graph long gone.
     failures.clear();
-    EXPECT_LT(graph.RenderFile(text), 0);
-    ASSERT_EQ(graph.RenderFile(good), S_OK);
+    EXPECT_TRUE(graph.RenderFile(text)) << "started";
+    ASSERT_TRUE(Render(graph, good));
     QTest::qWait(100);
     EXPECT_TRUE(failures.isEmpty());
     // A DVD cannot be played yet: said the same way.
-    EXPECT_FALSE(graph.RenderDvd(dir.filePath("VIDEO_TS/VIDEO_TS.IFO"), 1).ok);
+    EXPECT_FALSE(graph.RenderDvd(dir.filePath("VIDEO_TS/VIDEO_TS.IFO"), 1));
     QTest::qWait(50);
     EXPECT_EQ(failures, QStringList{"DVD playback is not available"});
 }
 
 TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
-    EXPECT_LT(graph.RenderFile(clip), 0) << "no graph yet";
-    EXPECT_LT(graph.Play(), 0);
+    EXPECT_FALSE(graph.RenderFile(clip)) << "no graph yet";
+    EXPECT_FALSE(graph.Play());
     EXPECT_EQ(graph.Duration(), 0);
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
     EXPECT_EQ(graph.QueryDvdControl(), nullptr);
     EXPECT_EQ(graph.QueryDvdInfo(), nullptr);
-    EXPECT_FALSE(graph.RenderDvd("/nowhere/VIDEO_TS/VIDEO_TS.IFO", 0).ok);
+    EXPECT_FALSE(graph.RenderDvd("/nowhere/VIDEO_TS/VIDEO_TS.IFO", 0));
 
     NewGraph();
     EXPECT_TRUE(graph.Active());
-    EXPECT_LT(graph.Play(), 0);
-    EXPECT_LT(graph.Pause(), 0);
-    EXPECT_LT(graph.Stop(), 0);
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Play());
+    EXPECT_FALSE(graph.Pause());
+    EXPECT_FALSE(graph.Stop());
+    EXPECT_FALSE(graph.Position());
 
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_TRUE(Render(graph, clip));
     graph.ClearGraph();
     EXPECT_TRUE(graph.Active());
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    // A render cleared before its preroll reports nothing.
+    int reports = 0;
+    graph.events.OnPrerolled = [&] { ++reports; };
+    graph.events.OnRenderFailed = [&](const QString&) { ++reports; };
+    ASSERT_TRUE(graph.RenderFile(clip));
+    graph.ClearGraph();
+    QTest::qWait(300);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(graph.Position());
     EXPECT_EQ(graph.Duration(), 0);
-    EXPECT_LT(graph.Play(), 0);
+    EXPECT_FALSE(graph.Play());
 
     graph.SetActive(false);
     EXPECT_FALSE(graph.Active());
-    EXPECT_EQ(graph.QuerySeeking(), nullptr);
+    EXPECT_FALSE(graph.Position());
 }
 
 // An end that happened before the media was replaced must not reach the new movie.
@@ -373,16 +363,13 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
         SCOPED_TRACE(c.name);
         completions = 0;
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
-        ASSERT_EQ(graph.QuerySeeking()->SetPositions(1900 * RefTimePerMs,
-                                                     SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                                     0, SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
-        EXPECT_GE(graph.Play(), 0);
+        ASSERT_TRUE(Render(graph, clip));
+        ASSERT_TRUE(graph.Seek(1900 * RefTimePerMs));
+        EXPECT_TRUE(graph.Play());
         // Let the end pass without running the UI loop, so its event stays queued.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         if (c.clear) graph.ClearGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
         QTest::qWait(300);
         EXPECT_EQ(completions, 0);
     }
@@ -395,16 +382,17 @@ TEST_F(GstMediaGraphTest, LengthLearntLaterIsReported) {
     std::vector<RefTime> lengths;
     graph.events.OnDurationChanged = [&](RefTime d) { lengths.push_back(d); };
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_TRUE(Render(graph, clip));
     const std::int32_t guessedMs = graph.Duration();
     ASSERT_LT(guessedMs, 1900) << "the fixture's length is not known at first";
-    EXPECT_GE(graph.Play(), 0);
+    EXPECT_TRUE(graph.Play());
     ASSERT_TRUE(WaitUntil([&] { return completions > 0; }, 8000));
     ASSERT_FALSE(lengths.empty());
     EXPECT_NEAR(lengths.back(), 2 * RefTimePerSecond, 50 * RefTimePerMs);
     EXPECT_EQ(graph.Duration(), lengths.back() / RefTimePerMs);
     RefTime stop = 0;
-    EXPECT_EQ(graph.QuerySeeking()->GetStopPosition(stop), S_OK);
+    EXPECT_TRUE(graph.StopPosition());
+    stop = graph.StopPosition().value_or(0);
     EXPECT_EQ(stop, lengths.back()) << "seeks are clamped to the new length";
     for (std::size_t i = 1; i < lengths.size(); ++i)
         EXPECT_NE(lengths[i], lengths[i - 1]) << "only changes are reported";
@@ -427,7 +415,7 @@ bool Finalised(GWeakRef& ref) {
 TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
     REQUIRE_FIXTURE(clip, "clip-2s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_TRUE(Render(graph, clip));
     graph.Play();
     QTest::qWait(200);
     GWeakRef replaced;
@@ -439,11 +427,8 @@ TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
     int ends = 0;
     playing->events.OnGraphComplete = [&] { ++ends; };
     playing->SetActive(true);
-    ASSERT_EQ(playing->RenderFile(clip), S_OK);
-    ASSERT_EQ(playing->QuerySeeking()->SetPositions(1900 * RefTimePerMs,
-                                                    SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                                    SeekingFlags::AM_SEEKING_NoPositioning),
-              S_OK);
+    ASSERT_TRUE(Render(*playing, clip));
+    ASSERT_TRUE(playing->Seek(1900 * RefTimePerMs));
     playing->Play();
     GWeakRef destroyed;
     g_weak_ref_init(&destroyed, playing->Pipeline());
@@ -476,14 +461,14 @@ TEST_F(GstMediaGraphTest, HundredMillisecondStepFromAPausedPictureLandsExactly) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
         if (c.seekTo >= 0) {
-            ASSERT_EQ(graph.Pause(), S_OK);
-            ASSERT_EQ(SeekTo(graph, c.seekTo), S_OK);
+            ASSERT_TRUE(graph.Pause());
+            ASSERT_TRUE(SeekTo(graph, c.seekTo));
         } else {
-            ASSERT_GE(graph.Play(), 0);
+            ASSERT_TRUE(graph.Play());
             ASSERT_TRUE(WaitUntil([&] { return Position(graph) > 2500 * RefTimePerMs; }, 8000));
-            ASSERT_EQ(graph.Pause(), S_OK);
+            ASSERT_TRUE(graph.Pause());
         }
         ASSERT_TRUE(Settle(graph));
         const RefTime start = Position(graph);
@@ -491,7 +476,7 @@ TEST_F(GstMediaGraphTest, HundredMillisecondStepFromAPausedPictureLandsExactly) 
         for (int i = 0; i < std::abs(c.steps); ++i) {
             const RefTime from = Position(graph);
             const RefTime target = from + (c.steps > 0 ? 1 : -1) * 100 * RefTimePerMs;
-            ASSERT_EQ(SeekTo(graph, target), S_OK);
+            ASSERT_TRUE(SeekTo(graph, target));
             // What the player shows straight after the request ("Seek: ..." and the bar).
             EXPECT_EQ(Position(graph), target);
         }
@@ -519,16 +504,16 @@ TEST_F(GstMediaGraphTest, BurstOfSeeksKeepsOnlyTheNewestTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewGraph();
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
+        ASSERT_TRUE(Render(graph, clip));
         if (c.playing)
-            ASSERT_GE(graph.Play(), 0);
+            ASSERT_TRUE(graph.Play());
         else
-            ASSERT_EQ(graph.Pause(), S_OK);
+            ASSERT_TRUE(graph.Pause());
         const quint64 before = graph.SeeksIssued();
         RefTime last = 0;
         for (int i = 1; i <= 30; ++i) {
             last = i * 237 * RefTimePerMs; // never on a frame boundary, never a key frame
-            ASSERT_EQ(SeekTo(graph, last), S_OK);
+            ASSERT_TRUE(SeekTo(graph, last));
             EXPECT_EQ(Position(graph), last);
         }
         // Without the event loop running nothing settled: the first went out, the newest waits.
@@ -552,11 +537,11 @@ TEST_F(GstMediaGraphTest, BurstOfSeeksKeepsOnlyTheNewestTarget) {
 TEST_F(GstMediaGraphTest, WaitingSeekDiesWithItsMedia) {
     REQUIRE_FIXTURE(clip, "gop-10s.mp4");
     NewGraph();
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
-    ASSERT_EQ(graph.Pause(), S_OK);
-    ASSERT_EQ(SeekTo(graph, 3 * RefTimePerSecond), S_OK);
-    ASSERT_EQ(SeekTo(graph, 7 * RefTimePerSecond), S_OK); // waits behind the first
-    ASSERT_EQ(graph.RenderFile(clip), S_OK);
+    ASSERT_TRUE(Render(graph, clip));
+    ASSERT_TRUE(graph.Pause());
+    ASSERT_TRUE(SeekTo(graph, 3 * RefTimePerSecond));
+    ASSERT_TRUE(SeekTo(graph, 7 * RefTimePerSecond)); // waits behind the first
+    ASSERT_TRUE(Render(graph, clip));
     EXPECT_FALSE(graph.SeekInFlight());
     EXPECT_EQ(Position(graph), 0);
     QTest::qWait(300); // the old preroll's notice arrives and is dropped

@@ -20,6 +20,7 @@
 
 namespace ov {
 
+using test::Render;
 using test::WaitUntil;
 namespace {
 
@@ -52,8 +53,8 @@ protected:
 
     // Renders and plays the clip until a few frames reached the widget.
     void PlayClip(const QString& clip) {
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
-        ASSERT_GE(graph.Play(), 0);
+        ASSERT_TRUE(Render(graph, clip));
+        ASSERT_TRUE(graph.Play());
         const quint64 before = widget->FramesReceived();
         ASSERT_TRUE(WaitUntil([&] { return widget->FramesReceived() > before + 5; }, kPatience));
         QTest::qWait(50);
@@ -65,12 +66,9 @@ protected:
             PlayClip(clip);
             return;
         }
-        ASSERT_EQ(graph.RenderFile(clip), S_OK);
-        ASSERT_EQ(graph.Pause(), S_OK);
-        ASSERT_EQ(graph.QuerySeeking()->SetPositions(RefTimePerSecond,
-                                                     SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                                     0, SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(Render(graph, clip));
+        ASSERT_TRUE(graph.Pause());
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
         ASSERT_TRUE(WaitUntil(
             [&] {
                 return !graph.SeekInFlight() && widget->FrameTimeNs() >= 900000000 &&
@@ -182,14 +180,12 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
         ends = 0;
         ShowClip(clip, false);
         if (c.playing) {
-            ASSERT_GE(graph.Play(), 0);
+            ASSERT_TRUE(graph.Play());
         }
-        MediaSeeking* seeking = graph.QuerySeeking();
         RefTime end = 0;
-        ASSERT_EQ(seeking->GetStopPosition(end), S_OK);
-        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.StopPosition());
+        end = graph.StopPosition().value_or(0);
+        ASSERT_TRUE(graph.Seek(end));
         EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
             << "shows " << widget->FrameTimeNs();
         RefTime position = 0;
@@ -197,10 +193,12 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
             EXPECT_TRUE(WaitUntil([&] { return ends > 0; }, kPatience));
             QTest::qWait(300);
             EXPECT_EQ(ends, 1);
-            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_TRUE(graph.Position());
+            position = graph.Position().value_or(0);
             EXPECT_NEAR(position, end, 40 * RefTimePerMs) << "the time shown is the end";
         } else {
-            EXPECT_EQ(seeking->GetCurrentPosition(position), S_OK);
+            EXPECT_TRUE(graph.Position());
+            position = graph.Position().value_or(0);
             EXPECT_EQ(position, end) << "the time shown is the end";
             QTest::qWait(100);
             EXPECT_EQ(ends, 0);
@@ -208,11 +206,8 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
         EXPECT_GT(LitShare(widget->grab().toImage(), {0, 50, 400, 200}), 0.9);
 
         // Back from the end, and to it once more.
-        ASSERT_EQ(seeking->SetPositions(RefTimePerSecond,
-                                        SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
-        ASSERT_EQ(graph.Pause(), S_OK);
+        ASSERT_TRUE(graph.Seek(RefTimePerSecond));
+        ASSERT_TRUE(graph.Pause());
         EXPECT_TRUE(WaitUntil(
             [&] {
                 return !graph.SeekInFlight() &&
@@ -220,9 +215,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
             },
             kPatience))
             << "shows " << widget->FrameTimeNs();
-        ASSERT_EQ(seeking->SetPositions(end, SeekingFlags::AM_SEEKING_AbsolutePositioning, 0,
-                                        SeekingFlags::AM_SEEKING_NoPositioning),
-                  S_OK);
+        ASSERT_TRUE(graph.Seek(end));
         EXPECT_TRUE(WaitUntil([&] { return !graph.SeekInFlight() && ShowsLastFrame(); }, kPatience))
             << "shows " << widget->FrameTimeNs();
     }
@@ -253,9 +246,7 @@ TEST_F(GstVideoWidgetTest, AspectModesAndResizesReachThePicture) {
         const auto shows = [&](QSize size, QPoint at, bool (*colour)(QRgb)) {
             // Playing from the start again: on a loaded machine the earlier steps can use up
             // the 10 s clip, and an ended clip brings no frame of the new size.
-            if (c.playing)
-                graph.QuerySeeking()->SetPositions(0, SeekingFlags::AM_SEEKING_AbsolutePositioning,
-                                                   0, SeekingFlags::AM_SEEKING_NoPositioning);
+            if (c.playing) graph.Seek(0);
             return WaitUntil(
                 [&] {
                     return widget->FrameSize() == size &&
@@ -477,13 +468,11 @@ TEST_F(GstVideoWidgetTest, WidgetDestroyedWhileItsGraphPlays) {
     PlayClip(clip);
     widget.reset();
     QTest::qWait(300);
-    RefTime position = 0;
-    ASSERT_NE(graph.QuerySeeking(), nullptr);
-    EXPECT_EQ(graph.QuerySeeking()->GetCurrentPosition(position), S_OK);
+    EXPECT_TRUE(graph.Position()) << "the graph still answers";
     // A new pipeline from the same factory still builds without a widget to show it.
     graph.SetActive(false);
     graph.SetActive(true);
-    EXPECT_EQ(graph.RenderFile(clip), S_OK);
+    EXPECT_TRUE(Render(graph, clip));
 }
 
 // The desktop's screen-saver service, on a private bus.

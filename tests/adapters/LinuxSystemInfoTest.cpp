@@ -12,7 +12,7 @@ namespace {
 
 TEST(LinuxSystemInfo, MediaFrameworkMeetsThePlayersNeeds) {
     LinuxSystemInfo system;
-    EXPECT_EQ(system.MediaFrameworkVersion(), "4.09.00.0904");
+    EXPECT_TRUE(system.MediaFrameworkSufficient());
 }
 
 TEST(LinuxSystemInfo, ReadsOsRelease) {

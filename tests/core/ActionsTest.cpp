@@ -170,7 +170,6 @@ struct KeysOnMovie : Harness {
         mediaInfo.facts[movie] = facts;
         constexpr RefTime kLength = 90'0000000;
         graph.seeking.stopPosition = kLength;
-        graph.seeking.duration = kLength;
         graph.seeking.currentPosition = kLength / 2;
         graph.duration = 90000;
         OpenMedia(*window, movie, true);

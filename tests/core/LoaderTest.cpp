@@ -41,7 +41,6 @@ struct Loader : Harness {
 
     void ScriptLength(RefTime stop) {
         graph.seeking.stopPosition = stop;
-        graph.seeking.duration = stop;
         graph.duration = static_cast<std::int32_t>(stop / 10000);
     }
 
@@ -231,7 +230,7 @@ TEST(Loader, LengthLearntAfterLoadingReachesLabelsAndSeekBar) {
     InitializeMovie(*l.window, l.Movie("streamed.mkv"));
     ASSERT_EQ(l.window->model.totalText, "0:00:00");
     skng_SeekFwd(*l.window);
-    EXPECT_EQ(l.graph.CountCalls("SetPositions"), 0) << "no length, no seeking";
+    EXPECT_EQ(l.graph.CountCalls("Seek("), 0) << "no length, no seeking";
 
     l.ScriptLength(95 * RefTimePerSecond);
     l.graph.RaiseDurationChanged(95 * RefTimePerSecond);
@@ -411,7 +410,7 @@ TEST(Transport, EndOfASingleEntry) {
         l.graph.ClearCalls();
         l.graph.RaiseGraphComplete();
         EXPECT_TRUE(l.window->movie->Playing) << "the end does not clear Playing";
-        EXPECT_EQ(l.graph.CountCalls("SetPositions"), rewind ? 1 : 0);
+        EXPECT_EQ(l.graph.CountCalls("Seek("), rewind ? 1 : 0);
         EXPECT_EQ(l.graph.seeking.currentPosition, rewind ? 0 : 90 * RefTimePerSecond);
     }
 }
@@ -453,4 +452,110 @@ TEST(OverlayText, CountdownAndSizes) {
     EXPECT_FALSE(l.window->overlay.timer.isActive());
     ShowOverlayText(*l.window, "three", 0, 0);
     EXPECT_EQ(l.window->overlay.Panel().points, 18) << "size 0 returns to the configured size";
+}
+
+// The graph and the analysis report later, in either order: the load goes on only when both
+// have, and the open action's own steps (its log line, the next entry) follow the load.
+TEST(Loader, LoadGoesOnWhenTheRenderAndTheAnalysisHaveReported) {
+    for (const bool renderFirst : {true, false}) {
+        SCOPED_TRACE(renderFirst ? "render first" : "analysis first");
+        Loader l;
+        l.graph.reportOnDemand = true;
+        l.mediaInfo.reportOnDemand = true;
+        l.ScriptLength(90 * RefTimePerSecond);
+        const QString path = l.Movie("film.mp4", 640, 360);
+        l.dialogs.openAnswers << QStringList{path};
+        ui_OpenMedia1(*l.window);
+        const QString loaded = "I got film. Seems, this file has been loaded fine.";
+        EXPECT_TRUE(LoadPending(*l.window));
+        EXPECT_EQ(l.window->model.titleCaption, "Orvane Player v1.0 Release Candidate");
+        EXPECT_TRUE(l.window->movie->FourCC.isEmpty());
+        EXPECT_EQ(l.graph.CountCalls("Play") + l.graph.CountCalls("Pause"), 0);
+        EXPECT_FALSE(l.log.lines.contains(loaded));
+        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 0);
+
+        if (renderFirst) l.graph.ReportPrerolled();
+        else l.mediaInfo.ReportAnalyses();
+        EXPECT_TRUE(LoadPending(*l.window)) << "one report is not enough";
+        EXPECT_TRUE(l.window->model.logoVisible);
+        if (renderFirst) l.mediaInfo.ReportAnalyses();
+        else l.graph.ReportPrerolled();
+
+        EXPECT_FALSE(LoadPending(*l.window));
+        const MovieState& m = *l.window->movie;
+        EXPECT_EQ(m.FourCC, "H264");
+        EXPECT_EQ(m.VideoWidth, 640);
+        EXPECT_EQ(m.StopTime, 90 * RefTimePerSecond);
+        EXPECT_EQ(l.window->model.titleCaption, "film");
+        EXPECT_FALSE(l.window->model.logoVisible);
+        EXPECT_EQ(l.window->model.overlay.text, "film [0:01:30] (MPEG 4, H264)");
+        EXPECT_EQ(l.window->playlistRecord->Durations[0], "01:30")
+            << "the entry that was current while loading gets the length";
+        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1)
+            << "the open action moves on after the load";
+        EXPECT_EQ(l.log.lines.filter("I got film.").size(), 1);
+        EXPECT_EQ(l.log.lines.last(), loaded);
+    }
+}
+
+// A new load or a close while a load waits: the waiting one is dropped, and its late reports
+// change nothing.
+TEST(Loader, NewLoadOrCloseDropsTheWaitingLoad) {
+    {
+        SCOPED_TRACE("a new load");
+        Loader l;
+        l.graph.reportOnDemand = true;
+        l.mediaInfo.reportOnDemand = true;
+        InitializeMovie(*l.window, l.Movie("one.avi", 320, 240));
+        ASSERT_TRUE(LoadPending(*l.window));
+        InitializeMovie(*l.window, l.Movie("two.avi", 800, 600));
+        l.graph.ReportPrerolled();
+        l.mediaInfo.ReportAnalyses();
+        EXPECT_FALSE(LoadPending(*l.window));
+        EXPECT_EQ(l.window->movie->Title, "two");
+        EXPECT_EQ(l.window->movie->VideoWidth, 800) << "the first file's analysis is stale";
+        EXPECT_TRUE(l.window->model.overlay.text.startsWith("two ["));
+        EXPECT_EQ(l.graph.CountCalls("Play") + l.graph.CountCalls("Pause"), 1)
+            << "only the second load started playing";
+    }
+    {
+        SCOPED_TRACE("a close");
+        Loader l;
+        l.graph.reportOnDemand = true;
+        l.mediaInfo.reportOnDemand = true;
+        InitializeMovie(*l.window, l.Movie("one.avi"));
+        CloseMovie(*l.window);
+        EXPECT_FALSE(LoadPending(*l.window));
+        l.graph.RaisePrerolled();
+        l.mediaInfo.ReportAnalyses();
+        EXPECT_FALSE(l.window->movie->Opened);
+        EXPECT_TRUE(l.window->model.logoVisible);
+        EXPECT_TRUE(l.window->movie->FourCC.isEmpty());
+        EXPECT_FALSE(l.window->playTimer.isActive());
+        EXPECT_EQ(l.graph.CountCalls("Play") + l.graph.CountCalls("Pause"), 0);
+    }
+    {
+        SCOPED_TRACE("a render that fails");
+        Loader l;
+        l.graph.reportOnDemand = true;
+        l.mediaInfo.reportOnDemand = true;
+        InitializeMovie(*l.window, l.Movie("bad.mp4"));
+        l.graph.RaiseRenderFailed("No decoder available");
+        l.mediaInfo.ReportAnalyses();
+        EXPECT_FALSE(LoadPending(*l.window));
+        EXPECT_FALSE(l.window->movie->Opened);
+        EXPECT_EQ(l.window->model.overlay.text, "Cannot play: No decoder available");
+    }
+}
+
+// The core that waits may go before the analysis comes back: the report reaches nothing.
+TEST(Loader, AnalysisThatComesAfterTheCoreIsGoneIsDropped) {
+    Loader l;
+    l.mediaInfo.reportOnDemand = true;
+    l.graph.reportOnDemand = true;
+    InitializeMovie(*l.window, l.Movie("one.avi"));
+    ASSERT_EQ(l.mediaInfo.waiting.size(), 1u);
+    l.window.reset();
+    l.mediaInfo.ReportAnalyses();
+    EXPECT_TRUE(l.mediaInfo.waiting.empty());
 }

@@ -355,6 +355,7 @@ TEST(MediaSummary, AReaderThatThrowsIsSwallowed) {
     class ThrowingReader : public MediaInfoReader {
     public:
         MediaFacts Analyze(const QString&) override { throw std::runtime_error("broken"); }
+        void AnalyzeInBackground(const QString&, Analyzed) override {}
     } reader;
     MediaSummary info{reader};
     info.FileName = "/films/movie.mkv";

@@ -75,12 +75,12 @@ TEST(Seeking, NothingWithoutAMovieOrALength) {
     h.window->FormCreate();
     for (auto op : {skng_FrameFwd, skng_StepFwd, skng_SeekBack, skng_SetVideoToBegin}) op(*h.window);
     ProgressSeekMouseDown(*h.window, 10, 100);
-    EXPECT_EQ(h.graph.CountCalls("SetPositions"), 0);
+    EXPECT_EQ(h.graph.CountCalls("Seek("), 0);
 
     Seeker zero;
     zero.window->movie->DurationMs = 0;
     skng_SeekFwd(*zero.window);
-    EXPECT_EQ(zero.graph.CountCalls("SetPositions"), 0);
+    EXPECT_EQ(zero.graph.CountCalls("Seek("), 0);
 }
 
 TEST(Seeking, RewindPausesOnlyWhenItShould) {
@@ -134,23 +134,22 @@ TEST(Seeking, HoverShowsTheTimeUnderTheMouse) {
     s.window->overlay.Hide();
     FSProgressSeekMouseMove(*s.window, 20, 200);
     EXPECT_EQ(s.window->overlay.Panel().text, "0:00:09");
-    EXPECT_EQ(s.graph.CountCalls("SetPositions"), 0) << "hovering does not seek";
+    EXPECT_EQ(s.graph.CountCalls("Seek("), 0) << "hovering does not seek";
 }
 
 TEST(Seeking, PositionIsClampedByTheMediaCore) {
     test::FakeMediaGraph graph;
     graph.seeking.stopPosition = 100;
-    MediaPosition player;
-    EXPECT_FALSE(player.SetPositionClamped(50)) << "no seeking interface yet";
-    ASSERT_NE(player.RefreshSeeking(graph), nullptr);
+    MediaPosition player(graph);
+    graph.seekingAvailable = false;
+    EXPECT_FALSE(player.SetPositionClamped(50)) << "no media rendered yet";
+    EXPECT_EQ(player.CurrentPosition(), 0);
+    graph.seekingAvailable = true;
     EXPECT_TRUE(player.SetPositionClamped(-5));
     EXPECT_EQ(graph.seeking.currentPosition, 0);
     EXPECT_TRUE(player.SetPositionClamped(150));
     EXPECT_EQ(graph.seeking.currentPosition, 100);
     EXPECT_EQ(graph.seeking.stopPosition, 100) << "the stop position is left alone";
-    graph.seeking.setPositionsResult = S_FALSE;
-    EXPECT_FALSE(player.SetPositionClamped(10)) << "only S_OK counts";
-    graph.seekingAvailable = false;
-    EXPECT_EQ(player.RefreshSeeking(graph), nullptr);
-    EXPECT_EQ(player.CurrentPosition(), 0);
+    graph.seeking.seekResult = false;
+    EXPECT_FALSE(player.SetPositionClamped(10)) << "a refused seek";
 }

@@ -204,7 +204,7 @@ TEST(Startup, CommandLineRule) {
 
 TEST(Startup, FailedChecksAreReportedAndStartupGoesOn) {
     Harness h;
-    h.system.mediaFrameworkVersion.clear();
+    h.system.mediaFrameworkSufficient = false;
     h.system.soundDeviceCount = 0;
     h.window->FormCreate();
     EXPECT_EQ(h.dialogs.Texts(), (QStringList{"Orvane Player required Direct 9, not lower.",

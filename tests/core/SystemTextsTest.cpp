@@ -32,10 +32,10 @@ TEST(SystemTexts, ProgramVersionForms) {
     }
 }
 
-TEST(SystemTexts, DirectXVersionFallsBackToQuestionMark) {
+TEST(SystemTexts, DirectXVersionTextComesFromWhetherTheFrameworkIsSufficient) {
     test::FakeSystemInfo system;
     EXPECT_EQ(GetDirectXVersion(system), "4.09.00.0904");
-    system.mediaFrameworkVersion.clear();
+    system.mediaFrameworkSufficient = false;
     EXPECT_EQ(GetDirectXVersion(system), "?");
 }
 
@@ -75,21 +75,20 @@ TEST(SystemTexts, CheckSystemRequirementsReportsEachFailure) {
     const QString soundMessage = "No sound card detected!";
     const struct {
         const char* name;
-        QString version;
+        bool sufficient;
         int soundDevices;
         QStringList logLines;
         QStringList messages;
     } cases[] = {
-        {"all present", "4.09.00.0904", 1, {}, {}},
-        {"older framework", "4.08.01.0881", 2, {dxLog}, {dxMessage}},
-        {"framework unreadable", "", 1, {dxLog}, {dxMessage}},
-        {"no sound device", "4.09.00.0904", 0, {soundLog}, {soundMessage}},
-        {"both missing", "4.08.01.0881", 0, {dxLog, soundLog}, {dxMessage, soundMessage}},
+        {"all present", true, 1, {}, {}},
+        {"framework not sufficient", false, 2, {dxLog}, {dxMessage}},
+        {"no sound device", true, 0, {soundLog}, {soundMessage}},
+        {"both missing", false, 0, {dxLog, soundLog}, {dxMessage, soundMessage}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::FakeSystemInfo system;
-        system.mediaFrameworkVersion = c.version;
+        system.mediaFrameworkSufficient = c.sufficient;
         system.soundDeviceCount = c.soundDevices;
         test::FakeDialogs dialogs;
         RecordingLogSink log;

@@ -291,7 +291,6 @@ TEST(MouseDispatch, EveryWheelTargetRunsItsOperations) {
             for (Win* w : {&wheel, &direct}) {
                 constexpr RefTime kLength = 90'0000000;
                 w->graph.seeking.stopPosition = kLength;
-                w->graph.seeking.duration = kLength;
                 w->graph.seeking.currentPosition = kLength / 2;
                 w->graph.duration = 90000;
                 w->LoadMovie();

@@ -1,6 +1,7 @@
 #include "fakes/FakeMediaGraph.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ov::test {
 
@@ -23,11 +24,6 @@ QString ToString(GraphMode mode) {
         return QStringLiteral("gmDVD");
     }
     return QStringLiteral("?");
-}
-
-QString ToString(SeekingFlags flags) {
-    return flags == SeekingFlags::AM_SEEKING_AbsolutePositioning ? QStringLiteral("Absolute")
-                                                                 : QStringLiteral("None");
 }
 
 QString ToString(DvdMenuId menu) {
@@ -60,91 +56,55 @@ QString ToString(DvdOption option) {
     return QStringLiteral("?");
 }
 
-// --- FakeMediaSeeking ---
-
-HResult FakeMediaSeeking::GetCurrentPosition(RefTime& position) {
-    position = currentPosition;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::GetStopPosition(RefTime& position) {
-    position = stopPosition;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::GetDuration(RefTime& d) {
-    d = duration;
-    return getResult;
-}
-
-HResult FakeMediaSeeking::SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                                       SeekingFlags stopFlags) {
-    graph_.calls << QStringLiteral("SetPositions(%1,%2,%3,%4)")
-                        .arg(current)
-                        .arg(ToString(currentFlags))
-                        .arg(stop)
-                        .arg(ToString(stopFlags));
-    if (setPositionsResult >= 0) {
-        if (currentFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning) currentPosition = current;
-        if (stopFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning) stopPosition = stop;
-    }
-    return setPositionsResult;
-}
-
-HResult FakeMediaSeeking::SetRate(double rate) {
-    graph_.calls << QStringLiteral("Seeking.SetRate(%1)").arg(rate);
-    return setRateResult;
-}
-
 // --- FakeDvd ---
 
-HResult FakeDvd::Record(const QString& call) {
+bool FakeDvd::Record(const QString& call) {
     graph_.calls << call;
     return result;
 }
 
-HResult FakeDvd::SetOption(DvdOption option, bool on) {
+bool FakeDvd::SetOption(DvdOption option, bool on) {
     return Record(QStringLiteral("Dvd.SetOption(%1,%2)").arg(ToString(option), Bool(on)));
 }
-HResult FakeDvd::ShowMenu(DvdMenuId menu) {
+bool FakeDvd::ShowMenu(DvdMenuId menu) {
     return Record(QStringLiteral("Dvd.ShowMenu(%1)").arg(ToString(menu)));
 }
-HResult FakeDvd::PlayNextChapter() {
+bool FakeDvd::PlayNextChapter() {
     return Record(QStringLiteral("Dvd.PlayNextChapter"));
 }
-HResult FakeDvd::PlayPrevChapter() {
+bool FakeDvd::PlayPrevChapter() {
     return Record(QStringLiteral("Dvd.PlayPrevChapter"));
 }
-HResult FakeDvd::ActivateAtPosition(VideoPoint point) {
+bool FakeDvd::ActivateAtPosition(VideoPoint point) {
     return Record(QStringLiteral("Dvd.ActivateAtPosition(%1)").arg(Point(point)));
 }
-HResult FakeDvd::ButtonActivate() {
+bool FakeDvd::ButtonActivate() {
     return Record(QStringLiteral("Dvd.ButtonActivate"));
 }
-HResult FakeDvd::UpperButtonSelect() {
+bool FakeDvd::UpperButtonSelect() {
     return Record(QStringLiteral("Dvd.UpperButtonSelect"));
 }
-HResult FakeDvd::LowerButtonSelect() {
+bool FakeDvd::LowerButtonSelect() {
     return Record(QStringLiteral("Dvd.LowerButtonSelect"));
 }
-HResult FakeDvd::LeftButtonSelect() {
+bool FakeDvd::LeftButtonSelect() {
     return Record(QStringLiteral("Dvd.LeftButtonSelect"));
 }
-HResult FakeDvd::RightButtonSelect() {
+bool FakeDvd::RightButtonSelect() {
     return Record(QStringLiteral("Dvd.RightButtonSelect"));
 }
-HResult FakeDvd::MouseSelect(VideoPoint point) {
+bool FakeDvd::MouseSelect(VideoPoint point) {
     return Record(QStringLiteral("Dvd.MouseSelect(%1)").arg(Point(point)));
 }
-HResult FakeDvd::GetButtonAtPosition(VideoPoint point, unsigned& button) {
+std::optional<unsigned> FakeDvd::ButtonAtPosition(VideoPoint point) {
     graph_.calls << QStringLiteral("Dvd.GetButtonAtPosition(%1)").arg(Point(point));
-    button = buttonAtPosition;
-    return buttonAtPosition == 0 ? E_FAIL : result;
+    if (buttonAtPosition == 0 || !result) return std::nullopt;
+    return buttonAtPosition;
 }
 
 // --- FakeMediaGraph ---
 
-FakeMediaGraph::FakeMediaGraph() : seeking(*this), dvd(*this) {}
+FakeMediaGraph::FakeMediaGraph() : dvd(*this) {}
 
 void FakeMediaGraph::SetMode(GraphMode m) {
     calls << QStringLiteral("SetMode(%1)").arg(ToString(m));
@@ -158,29 +118,39 @@ void FakeMediaGraph::SetActive(bool a) {
 
 void FakeMediaGraph::ClearGraph() {
     calls << QStringLiteral("ClearGraph");
+    renderWaiting = false;
 }
 
-HResult FakeMediaGraph::RenderFile(const QString& path) {
+bool FakeMediaGraph::RenderFile(const QString& path) {
     calls << QStringLiteral("RenderFile(%1)").arg(path);
+    renderWaiting = true;
+    if (!reportOnDemand) ReportPrerolled();
     return renderResult;
 }
 
-DvdRenderStatus FakeMediaGraph::RenderDvd(const QString& ifoPath, int flags) {
+bool FakeMediaGraph::RenderDvd(const QString& ifoPath, int flags) {
     calls << QStringLiteral("RenderDvd(%1,%2)").arg(ifoPath).arg(flags);
+    renderWaiting = true;
+    if (!reportOnDemand) ReportPrerolled();
     return renderDvdResult;
 }
 
-HResult FakeMediaGraph::Play() {
+void FakeMediaGraph::ReportPrerolled() {
+    if (!std::exchange(renderWaiting, false)) return;
+    RaisePrerolled();
+}
+
+bool FakeMediaGraph::Play() {
     calls << QStringLiteral("Play");
     return playResult;
 }
 
-HResult FakeMediaGraph::Pause() {
+bool FakeMediaGraph::Pause() {
     calls << QStringLiteral("Pause");
     return pauseResult;
 }
 
-HResult FakeMediaGraph::Stop() {
+bool FakeMediaGraph::Stop() {
     calls << QStringLiteral("Stop");
     return stopResult;
 }
@@ -204,14 +174,31 @@ std::int32_t FakeMediaGraph::Duration() {
     return duration;
 }
 
-MediaSeeking* FakeMediaGraph::QuerySeeking() {
-    return seekingAvailable ? &seeking : nullptr;
+std::optional<RefTime> FakeMediaGraph::Position() {
+    if (!seekingAvailable) return std::nullopt;
+    return seeking.currentPosition;
+}
+
+std::optional<RefTime> FakeMediaGraph::StopPosition() {
+    if (!seekingAvailable) return std::nullopt;
+    return seeking.stopPosition;
+}
+
+bool FakeMediaGraph::Seek(RefTime position) {
+    calls << QStringLiteral("Seek(%1)").arg(position);
+    if (!seekingAvailable || !seeking.seekResult) return false;
+    seeking.currentPosition = position;
+    return true;
 }
 DvdControl* FakeMediaGraph::QueryDvdControl() {
     return dvdAvailable ? &dvd : nullptr;
 }
 DvdInfo* FakeMediaGraph::QueryDvdInfo() {
     return dvdAvailable ? &dvd : nullptr;
+}
+
+void FakeMediaGraph::RaisePrerolled() {
+    if (events.OnPrerolled) events.OnPrerolled();
 }
 
 void FakeMediaGraph::RaiseGraphComplete() {

@@ -7,29 +7,12 @@ namespace ov::test {
 
 class FakeMediaGraph;
 
-// The seeking interface of the fake graph: positions to read, results to answer.
-class FakeMediaSeeking : public MediaSeeking {
-public:
-    explicit FakeMediaSeeking(FakeMediaGraph& graph) : graph_(graph) {}
-
-    HResult GetCurrentPosition(RefTime& position) override;
-    HResult GetStopPosition(RefTime& position) override;
-    HResult GetDuration(RefTime& duration) override;
-    // Records the call; an absolute current (or stop) position becomes the new one when
-    // setPositionsResult succeeds.
-    HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                         SeekingFlags stopFlags) override;
-    HResult SetRate(double rate) override;
-
+// What the fake graph answers for positions, and how it takes a seek.
+struct FakeSeeking {
     RefTime currentPosition = 0;
     RefTime stopPosition = 0;
-    RefTime duration = 0;
-    HResult getResult = S_OK;
-    HResult setPositionsResult = S_OK;
-    HResult setRateResult = S_OK;
-
-private:
-    FakeMediaGraph& graph_;
+    // A seek that is accepted becomes the current position.
+    bool seekResult = true;
 };
 
 // The DVD navigator of the fake graph; every call is recorded in the graph's call list.
@@ -37,31 +20,30 @@ class FakeDvd : public DvdControl, public DvdInfo {
 public:
     explicit FakeDvd(FakeMediaGraph& graph) : graph_(graph) {}
 
-    HResult SetOption(DvdOption option, bool on) override;
-    HResult ShowMenu(DvdMenuId menu) override;
-    HResult PlayNextChapter() override;
-    HResult PlayPrevChapter() override;
-    HResult ActivateAtPosition(VideoPoint point) override;
-    HResult ButtonActivate() override;
-    HResult UpperButtonSelect() override;
-    HResult LowerButtonSelect() override;
-    HResult LeftButtonSelect() override;
-    HResult RightButtonSelect() override;
-    HResult MouseSelect(VideoPoint point) override;
-    // Answers buttonAtPosition, or fails when it is 0 (no button there).
-    HResult GetButtonAtPosition(VideoPoint point, unsigned& button) override;
+    bool SetOption(DvdOption option, bool on) override;
+    bool ShowMenu(DvdMenuId menu) override;
+    bool PlayNextChapter() override;
+    bool PlayPrevChapter() override;
+    bool ActivateAtPosition(VideoPoint point) override;
+    bool ButtonActivate() override;
+    bool UpperButtonSelect() override;
+    bool LowerButtonSelect() override;
+    bool LeftButtonSelect() override;
+    bool RightButtonSelect() override;
+    bool MouseSelect(VideoPoint point) override;
+    // Answers buttonAtPosition, or nothing when it is 0 (no button there).
+    std::optional<unsigned> ButtonAtPosition(VideoPoint point) override;
 
-    HResult result = S_OK;
+    bool result = true;
     unsigned buttonAtPosition = 0;
 
 private:
-    HResult Record(const QString& call);
+    bool Record(const QString& call);
     FakeMediaGraph& graph_;
 };
 
 // A scripted media graph. Every call is appended to `calls` as text, for example
-// "SetActive(true)", "RenderFile(/a/b.mp4)", "Play", "SetVolume(5000)",
-// "SetPositions(10000000,Absolute,0,None)".
+// "SetActive(true)", "RenderFile(/a/b.mp4)", "Play", "SetVolume(5000)", "Seek(10000000)".
 class FakeMediaGraph : public MediaGraph {
 public:
     FakeMediaGraph();
@@ -71,11 +53,11 @@ public:
     bool Active() const override { return active; }
     void SetActive(bool active) override;
     void ClearGraph() override;
-    HResult RenderFile(const QString& path) override;
-    DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) override;
-    HResult Play() override;
-    HResult Pause() override;
-    HResult Stop() override;
+    bool RenderFile(const QString& path) override;
+    bool RenderDvd(const QString& ifoPath, int flags) override;
+    bool Play() override;
+    bool Pause() override;
+    bool Stop() override;
     int Volume() const override { return volume; }
     // Clamped to 0..10000 like the real graph.
     void SetVolume(int volume) override;
@@ -84,11 +66,14 @@ public:
     double Rate() const override { return rate; }
     void SetRate(double rate) override;
     std::int32_t Duration() override;
-    MediaSeeking* QuerySeeking() override;
+    std::optional<RefTime> Position() override;
+    std::optional<RefTime> StopPosition() override;
+    bool Seek(RefTime position) override;
     DvdControl* QueryDvdControl() override;
     DvdInfo* QueryDvdInfo() override;
 
     // Raise the graph's events as the real graph would on the UI thread.
+    void RaisePrerolled();
     void RaiseGraphComplete();
     void RaiseDvdTitleChange(int title);
     void RaiseDvdChapterStart(int chapter);
@@ -107,21 +92,28 @@ public:
     int volume = 10000;
     int balance = 0;
     double rate = 1.0;
-    HResult renderResult = S_OK;
-    DvdRenderStatus renderDvdResult;
-    HResult playResult = S_OK;
-    HResult pauseResult = S_OK;
-    HResult stopResult = S_OK;
+    bool renderResult = true;
+    bool renderDvdResult = true;
+    bool playResult = true;
+    bool pauseResult = true;
+    bool stopResult = true;
     std::int32_t duration = 0;
-    bool seekingAvailable = true; // QuerySeeking answers null when false
+    // Rendered media: without it positions are nothing and seeks are refused (still recorded).
+    bool seekingAvailable = true;
     bool dvdAvailable = false;    // QueryDvdControl/QueryDvdInfo answer null when false
+    // A render reports OnPrerolled at once, inside the call (the default, which keeps tests
+    // simple), or, with reportOnDemand, when ReportPrerolled() says so. Clearing the graph
+    // drops a render that has not reported.
+    bool reportOnDemand = false;
+    bool renderWaiting = false;
+    // Raises OnPrerolled for the render that waits, if any.
+    void ReportPrerolled();
 
-    FakeMediaSeeking seeking;
+    FakeSeeking seeking;
     FakeDvd dvd;
 };
 
 QString ToString(GraphMode mode);
-QString ToString(SeekingFlags flags);
 QString ToString(DvdMenuId menu);
 QString ToString(DvdOption option);
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace ov::test {
 
@@ -89,14 +91,30 @@ public:
     QStringList calls;
 };
 
+// Answers scripted facts. A background analysis reports at once, inside the call (the
+// default, which keeps tests simple), or, with reportOnDemand, when ReportAnalyses() says so.
 class FakeMediaInfoReader : public MediaInfoReader {
 public:
     MediaFacts Analyze(const QString& path) override {
         analyzed << path;
         return facts.value(path);
     }
+    void AnalyzeInBackground(const QString& path, Analyzed done) override {
+        if (!reportOnDemand) {
+            done(Analyze(path));
+            return;
+        }
+        waiting.push_back({path, std::move(done)});
+    }
+    // Delivers every waiting analysis, oldest first, with the facts scripted now.
+    void ReportAnalyses() {
+        auto due = std::exchange(waiting, {});
+        for (auto& [path, done] : due) done(Analyze(path));
+    }
     QMap<QString, MediaFacts> facts;
     QStringList analyzed;
+    bool reportOnDemand = false;
+    std::vector<std::pair<QString, Analyzed>> waiting;
 };
 
 } // namespace ov::test

@@ -19,8 +19,7 @@ std::vector<ScreenArea> FakeSystemInfo::Screens() {
 }
 
 FakeSystemInfo::FakeSystemInfo()
-    : mediaFrameworkVersion(QStringLiteral("4.09.00.0904")),
-      operatingSystem(OsRelease{QStringLiteral("Linux"), QStringLiteral("6.1.0-18-amd64"),
+    : operatingSystem(OsRelease{QStringLiteral("Linux"), QStringLiteral("6.1.0-18-amd64"),
                                 QStringLiteral("Debian GNU/Linux 12 (bookworm)")}),
       programVersion(ProgramVersion{1, 0, 0, 211}), primaryScreen{1920, 1080, 24, 60} {}
 

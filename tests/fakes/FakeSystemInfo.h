@@ -22,7 +22,7 @@ class FakeSystemInfo : public SystemInfo {
 public:
     FakeSystemInfo();
 
-    QString MediaFrameworkVersion() override { return mediaFrameworkVersion; }
+    bool MediaFrameworkSufficient() override { return mediaFrameworkSufficient; }
     int SoundDeviceCount() override { return soundDeviceCount; }
     std::optional<OsRelease> OperatingSystem() override { return operatingSystem; }
     std::optional<ProgramVersion> ProgramFileVersion() override { return programVersion; }
@@ -33,7 +33,7 @@ public:
     Cpuid& Processor() override { return cpu; }
 
     // Defaults describe a machine that passes every check.
-    QString mediaFrameworkVersion;
+    bool mediaFrameworkSufficient = true;
     int soundDeviceCount = 1;
     std::optional<OsRelease> operatingSystem;
     std::optional<ProgramVersion> programVersion;

@@ -22,7 +22,7 @@ struct Harness {
         // Each main window gets a program folder of its own, so no test sees another's OV.xml.
         previousHome = qgetenv("ORVANE_HOME");
         qputenv("ORVANE_HOME", home.path().toUtf8());
-        system.mediaFrameworkVersion = "4.09.00.0904";
+        system.mediaFrameworkSufficient = true;
         system.soundDeviceCount = 1;
         system.programVersion = ProgramVersion{1, 0, 0, 211};
         system.primaryScreen = {1024, 768, 24, 60};

@@ -17,7 +17,6 @@ namespace {
 // What the player needs from GStreamer to count as the "DirectX 9" it checks for.
 constexpr unsigned requiredMajor = 1;
 constexpr unsigned requiredMinor = 20;
-const QString satisfiedVersion = QStringLiteral("4.09.00.0904");
 
 void EnsureGstreamer() {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
@@ -110,9 +109,9 @@ LinuxSystemInfo::LinuxSystemInfo(QStringList osReleasePaths)
     EnsureGstreamer();
 }
 
-QString LinuxSystemInfo::MediaFrameworkVersion() {
+bool LinuxSystemInfo::MediaFrameworkSufficient() {
     // The plugin registry does not change while the player runs.
-    if (mediaVersion_) return *mediaVersion_;
+    if (mediaSufficient_) return *mediaSufficient_;
     EnsureGstreamer();
     guint major = 0, minor = 0, micro = 0, nano = 0;
     gst_version(&major, &minor, &micro, &nano);
@@ -120,8 +119,8 @@ QString LinuxSystemInfo::MediaFrameworkVersion() {
     const bool complete = recent && HasFactory("playbin") && HasFactory("videobalance") &&
                           HasDecoderFor("video/x-h264") &&
                           HasDecoderFor("audio/mpeg, mpegversion=(int)4");
-    mediaVersion_ = complete ? satisfiedVersion : QString();
-    return *mediaVersion_;
+    mediaSufficient_ = complete;
+    return complete;
 }
 
 int LinuxSystemInfo::SoundDeviceCount() {

@@ -20,7 +20,7 @@ public:
     explicit LinuxSystemInfo(QStringList osReleasePaths = {QStringLiteral("/etc/os-release"),
                                                            QStringLiteral("/usr/lib/os-release")});
 
-    QString MediaFrameworkVersion() override;
+    bool MediaFrameworkSufficient() override;
     int SoundDeviceCount() override;
     std::optional<OsRelease> OperatingSystem() override;
     std::optional<ProgramVersion> ProgramFileVersion() override;
@@ -34,7 +34,7 @@ public:
 
 private:
     QStringList osReleasePaths_;
-    std::optional<QString> mediaVersion_;
+    std::optional<bool> mediaSufficient_;
     LinuxCpuid cpuid_;
 };
 

@@ -11,6 +11,7 @@
 #include <gst/base/gstbasesink.h>
 #include <gst/gst.h>
 #include <limits>
+#include <utility>
 
 namespace ov {
 
@@ -78,6 +79,8 @@ GstMediaGraph::GstMediaGraph(QObject* parent)
     // without a message saying so.
     durationPoll_.setInterval(1000);
     connect(&durationPoll_, &QTimer::timeout, this, [this] { CheckDuration(generation_); });
+    renderCheck_.setInterval(100);
+    connect(&renderCheck_, &QTimer::timeout, this, &GstMediaGraph::CheckRender);
 }
 
 GstMediaGraph::~GstMediaGraph() {
@@ -157,6 +160,9 @@ void GstMediaGraph::Reset() {
     // NULL joins every streaming thread, so nothing of the old media is posted after this.
     if (pipeline_) gst_element_set_state(pipeline_, GST_STATE_NULL);
     ++generation_;
+    renderPending_ = false;
+    prerollAfterSeek_ = false;
+    renderCheck_.stop();
     rendered_ = false;
     wantPlaying_ = false;
     stopNs_ = -1;
@@ -175,6 +181,7 @@ void GstMediaGraph::Reset() {
 
 void GstMediaGraph::ClearSeeks() {
     seekWatchdog_.stop();
+    seeksHeldByState_ = false;
     seekSerial_.store(0);
     seekInFlight_ = false;
     pendingSeek_.reset();
@@ -229,17 +236,17 @@ GstElement* GstMediaGraph::MakeAudioFilter() {
     return bin;
 }
 
-HResult GstMediaGraph::RenderFile(const QString& path) {
+bool GstMediaGraph::RenderFile(const QString& path) {
     if (!pipeline_) {
         DebugLog("FAIL: RenderFile without a graph: " + path);
         ReportRenderFailure(QStringLiteral("no media graph"));
-        return E_FAIL;
+        return false;
     }
     if (bench_) BenchLine("render-start-ms", MsSinceProcessStart());
     Reset();
     if (path.isEmpty()) {
         ReportRenderFailure(QStringLiteral("no file given"));
-        return E_INVALIDARG;
+        return false;
     }
 
     GError* uriError = nullptr;
@@ -249,104 +256,107 @@ HResult GstMediaGraph::RenderFile(const QString& path) {
         DebugLog("FAIL: RenderFile " + path + ": " + reason);
         if (uriError) g_error_free(uriError);
         ReportRenderFailure(reason);
-        return E_FAIL;
+        return false;
     }
     g_object_set(pipeline_, "uri", uri, nullptr);
     g_free(uri);
     // Set even when null, so a filter of the previous file does not stay.
     g_object_set(pipeline_, "audio-filter", MakeAudioFilter(), nullptr);
 
-    QString error;
-    const Outcome outcome = RunAndSettle(
-        [this] {
-            switch (gst_element_set_state(pipeline_, GST_STATE_PAUSED)) {
-            case GST_STATE_CHANGE_FAILURE:
-                return Outcome::Failed;
-            case GST_STATE_CHANGE_ASYNC:
-                return Outcome::Pending;
-            default:
-                return Outcome::Done;
-            }
-        },
-        prerollTimeout_, &error, true);
-    if (outcome != Outcome::Done) {
-        QString reason;
-        {
-            std::lock_guard lock(wait_.mutex);
-            reason = wait_.message;
-        }
-        if (outcome == Outcome::Pending)
-            reason = error = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
-        if (reason.isEmpty()) reason = QStringLiteral("the media could not be opened");
-        DebugLog("FAIL: RenderFile " + path + ": " + (error.isEmpty() ? reason : error));
-        Reset();
-        ReportRenderFailure(reason);
-        return E_FAIL;
+    // The rest follows from the bus: the preroll (OnAsyncDone), an error, or the check finding
+    // the render stalled or too slow.
+    renderPending_ = true;
+    renderPath_ = path;
+    renderDeadline_ = std::chrono::steady_clock::now() + prerollTimeout_;
+    stalledChecks_ = 0;
+    const unsigned generation = generation_;
+    switch (gst_element_set_state(pipeline_, GST_STATE_PAUSED)) {
+    case GST_STATE_CHANGE_FAILURE:
+        // An error the change posted is queued before this and says more.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == generation_ && renderPending_)
+                    FailRender(QStringLiteral("the media could not be opened"), {});
+            },
+            Qt::QueuedConnection);
+        break;
+    case GST_STATE_CHANGE_ASYNC:
+        renderCheck_.start();
+        break;
+    default:
+        QMetaObject::invokeMethod(
+            this, [this, generation] { OnAsyncDone(generation); }, Qt::QueuedConnection);
+        break;
     }
+    return true;
+}
 
+void GstMediaGraph::OnAsyncDone(unsigned generation) {
+    if (generation != generation_) return;
+    if (std::exchange(seeksHeldByState_, false)) {
+        seekWatchdog_.stop();
+        seekInFlight_ = false;
+        if (pendingSeek_) {
+            const SeekRequest next = *pendingSeek_;
+            pendingSeek_.reset();
+            IssueSeek(next);
+        }
+    }
+    if (!renderPending_) return;
+    renderPending_ = false;
+    renderCheck_.stop();
     rendered_ = true;
     reportedDurationNs_ = QueryDurationNs();
     durationPoll_.start();
     if (bench_) BenchLine("render-done-ms", MsSinceProcessStart());
     ApplyVolume();
     ApplyBalance();
-    if (rate_ != 1.0) {
-        // Part of rendering: the media is ready at its rate when this returns.
-        const Outcome rated = RunAndSettle(
-            [this] {
-                return IssueSeek({0, rate_}) ? Outcome::Pending : Outcome::Failed;
-            },
-            settleTimeout_);
-        if (rated == Outcome::Done) OnSeekSettled(generation_, seekCounter_, false);
+    // Part of rendering: the media is reported ready once it plays at its rate.
+    if (rate_ != 1.0 && IssueSeek({0, rate_})) {
+        prerollAfterSeek_ = true;
+        return;
     }
-    return S_OK;
+    RaisePrerolled();
 }
 
-DvdRenderStatus GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
+void GstMediaGraph::RaisePrerolled() {
+    // A copy: the handler may load another movie or replace the events.
+    const auto handler = events.OnPrerolled;
+    if (handler) handler();
+}
+
+void GstMediaGraph::CheckRender() {
+    if (!renderPending_) {
+        renderCheck_.stop();
+        return;
+    }
+    if (std::chrono::steady_clock::now() >= renderDeadline_) {
+        const QString reason = QStringLiteral("not ready within %1 ms").arg(prerollTimeout_.count());
+        FailRender(reason, reason);
+        return;
+    }
+    // Three checks in a row, so a thread between two tasks is not taken for a stall.
+    stalledChecks_ = StreamingStalled() ? stalledChecks_ + 1 : 0;
+    if (stalledChecks_ >= 3) {
+        const QString reason = QStringLiteral("streaming stopped before the media was ready");
+        FailRender(reason, reason);
+    }
+}
+
+void GstMediaGraph::FailRender(const QString& reason, const QString& detail) {
+    renderPending_ = false;
+    renderCheck_.stop();
+    DebugLog("FAIL: RenderFile " + renderPath_ + ": " + (detail.isEmpty() ? reason : detail));
+    Reset();
+    ReportRenderFailure(reason);
+}
+
+bool GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
     // DVD playback gets its own adapter; until then a DVD is not rendered.
     DebugLog("FAIL: RenderDvd " + ifoPath + ": DVD playback is not available");
     ReportRenderFailure(QStringLiteral("DVD playback is not available"));
-    return {E_FAIL, false};
-}
-
-GstMediaGraph::Outcome GstMediaGraph::RunAndSettle(const std::function<Outcome()>& step,
-                                                   std::chrono::milliseconds timeout,
-                                                   QString* error, bool watchStalls) {
-    {
-        std::lock_guard lock(wait_.mutex);
-        wait_.armed = true;
-        wait_.done = false;
-        wait_.failed = false;
-        wait_.error.clear();
-        wait_.message.clear();
-    }
-    Outcome outcome = step();
-    std::unique_lock lock(wait_.mutex);
-    if (outcome == Outcome::Pending) {
-        const auto settled = [this] { return wait_.done || wait_.failed; };
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        constexpr auto kCheck = std::chrono::milliseconds(100);
-        int stalledChecks = 0;
-        while (!settled() && std::chrono::steady_clock::now() < deadline) {
-            wait_.changed.wait_until(
-                lock, std::min(deadline, std::chrono::steady_clock::now() + kCheck), settled);
-            if (settled() || !watchStalls) continue;
-            lock.unlock();
-            stalledChecks = StreamingStalled() ? stalledChecks + 1 : 0;
-            lock.lock();
-            // Three checks in a row, so a thread between two tasks is not taken for a stall.
-            if (stalledChecks >= 3 && !settled()) {
-                wait_.failed = true;
-                wait_.error = wait_.message =
-                    QStringLiteral("streaming stopped before the media was ready");
-            }
-        }
-        if (wait_.done) outcome = Outcome::Done;
-    }
-    if (wait_.failed) outcome = Outcome::Failed;
-    if (error) *error = wait_.error;
-    wait_.armed = false;
-    return outcome;
+    return false;
 }
 
 // decodebin drops the error of an element it is still trying out, so a demuxer that fails at
@@ -398,63 +408,34 @@ bool GstMediaGraph::StreamingStalled() const {
     return !running;
 }
 
-HResult GstMediaGraph::ChangeState(int state, bool wait) {
-    if (!rendered_) return E_FAIL;
-    const auto target = static_cast<GstState>(state);
-    if (!wait) {
-        switch (gst_element_set_state(pipeline_, target)) {
-        case GST_STATE_CHANGE_FAILURE:
-            return E_FAIL;
-        case GST_STATE_CHANGE_ASYNC:
-            return S_FALSE;
-        default:
-            return S_OK;
-        }
-    }
-    const Outcome outcome = RunAndSettle(
-        [this, target] {
-            switch (gst_element_set_state(pipeline_, target)) {
-            case GST_STATE_CHANGE_FAILURE:
-                return Outcome::Failed;
-            case GST_STATE_CHANGE_ASYNC:
-                return Outcome::Pending;
-            default:
-                return Outcome::Done;
-            }
-        },
-        settleTimeout_);
-    switch (outcome) {
-    case Outcome::Done:
-        return S_OK;
-    case Outcome::Pending:
-        return S_FALSE;
-    case Outcome::Failed:
-        break;
-    }
-    return E_FAIL;
+// Never waits: a change the pipeline finishes later (ASYNC) counts as done.
+bool GstMediaGraph::ChangeState(int state) {
+    if (!rendered_) return false;
+    return gst_element_set_state(pipeline_, static_cast<GstState>(state)) !=
+           GST_STATE_CHANGE_FAILURE;
 }
 
-HResult GstMediaGraph::Play() {
+bool GstMediaGraph::Play() {
     if (rendered_) wantPlaying_ = true;
     parkedNs_ = -1;
     // The last frame is being found, paused; playing follows once it is shown.
     if (rendered_ && seekInFlight_ && inFlight_.kind != SeekKind::Normal) {
         pausedForEnd_ = true;
-        return S_FALSE;
+        return true;
     }
-    return ChangeState(GST_STATE_PLAYING, false);
+    return ChangeState(GST_STATE_PLAYING);
 }
 
-// Pausing waits until the picture has settled, so S_OK means paused.
-HResult GstMediaGraph::Pause() {
+// True once the pipeline is paused or on its way there; the picture settles afterwards.
+bool GstMediaGraph::Pause() {
     wantPlaying_ = false;
-    return ChangeState(GST_STATE_PAUSED, true);
+    return ChangeState(GST_STATE_PAUSED);
 }
 
 // Stopped media stays queryable and seekable; the player rewinds where it wants to.
-HResult GstMediaGraph::Stop() {
+bool GstMediaGraph::Stop() {
     wantPlaying_ = false;
-    return ChangeState(GST_STATE_PAUSED, true);
+    return ChangeState(GST_STATE_PAUSED);
 }
 
 void GstMediaGraph::SetVolume(int volume) {
@@ -502,6 +483,15 @@ bool GstMediaGraph::Seek(std::int64_t positionNs, double rate) {
         pendingSeek_ = request;
         return true;
     }
+    // A pause or stop that is still settling (they do not wait) would leave the picture of
+    // before a seek made now: the seek waits for it.
+    if (gst_element_get_state(pipeline_, nullptr, nullptr, 0) == GST_STATE_CHANGE_ASYNC) {
+        pendingSeek_ = request;
+        seekInFlight_ = true;
+        seeksHeldByState_ = true;
+        seekWatchdog_.start();
+        return true;
+    }
     return IssueSeek(request);
 }
 
@@ -541,6 +531,18 @@ void GstMediaGraph::OnSeekSettled(unsigned generation, unsigned serial, bool noV
     if (generation != generation_ || !seekInFlight_ || serial != seekCounter_) return;
     seekWatchdog_.stop();
     seekInFlight_ = false;
+    seeksHeldByState_ = false;
+    if (std::exchange(prerollAfterSeek_, false)) {
+        // The render's rate seek: the media is ready now.
+        seekTargetNs_ = -1;
+        if (pendingSeek_) {
+            const SeekRequest next = *pendingSeek_;
+            pendingSeek_.reset();
+            IssueSeek(next);
+        }
+        RaisePrerolled();
+        return;
+    }
     const SeekRequest settled = inFlight_;
     if (pendingSeek_) {
         // The player's newest target wins over finding a last frame.
@@ -631,46 +633,28 @@ std::int32_t GstMediaGraph::Duration() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ns / 1000000));
 }
 
-MediaSeeking* GstMediaGraph::QuerySeeking() {
-    return rendered_ ? &seeking_ : nullptr;
+std::optional<RefTime> GstMediaGraph::Position() {
+    const std::int64_t now = PositionNs();
+    if (now < 0) return std::nullopt;
+    return now / kNsPerRefTime;
 }
 
-// --- Seeking ---
-
-HResult GstMediaGraph::Seeking::GetCurrentPosition(RefTime& position) {
-    const std::int64_t now = graph_.PositionNs();
-    position = now > 0 ? now / kNsPerRefTime : 0;
-    return now >= 0 ? S_OK : E_FAIL;
+std::optional<RefTime> GstMediaGraph::StopPosition() {
+    if (!rendered_) return std::nullopt;
+    if (stopNs_ >= 0) return stopNs_ / kNsPerRefTime;
+    const std::int64_t ns = QueryDurationNs();
+    if (ns <= 0) return std::nullopt;
+    return ns / kNsPerRefTime;
 }
 
-HResult GstMediaGraph::Seeking::GetStopPosition(RefTime& position) {
-    if (graph_.rendered_ && graph_.stopNs_ >= 0) {
-        position = graph_.stopNs_ / kNsPerRefTime;
-        return S_OK;
-    }
-    return GetDuration(position);
+bool GstMediaGraph::Seek(RefTime position) {
+    return rendered_ && Seek(RefTimeToNs(position), rate_);
 }
 
-HResult GstMediaGraph::Seeking::GetDuration(RefTime& duration) {
-    const std::int64_t ns = graph_.QueryDurationNs();
-    duration = ns > 0 ? ns / kNsPerRefTime : 0;
-    return ns > 0 ? S_OK : E_FAIL;
-}
-
-HResult GstMediaGraph::Seeking::SetPositions(RefTime current, SeekingFlags currentFlags,
-                                             RefTime stop, SeekingFlags stopFlags) {
-    if (!graph_.rendered_) return E_FAIL;
-    const bool setCurrent = currentFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning;
-    const bool setStop = stopFlags == SeekingFlags::AM_SEEKING_AbsolutePositioning;
-    if (setStop) graph_.stopNs_ = stop < 0 ? -1 : RefTimeToNs(stop);
-    if (!setCurrent && !setStop) return S_OK;
-    return graph_.Seek(setCurrent ? RefTimeToNs(current) : -1, graph_.rate_) ? S_OK : E_FAIL;
-}
-
-HResult GstMediaGraph::Seeking::SetRate(double rate) {
-    if (!std::isfinite(rate) || rate <= 0.0) return E_INVALIDARG;
-    graph_.rate_ = rate;
-    return graph_.Seek(-1, rate) ? S_OK : E_FAIL;
+bool GstMediaGraph::SetStopPosition(RefTime stop) {
+    if (!rendered_) return false;
+    stopNs_ = stop < 0 ? -1 : RefTimeToNs(stop);
+    return Seek(-1, rate_);
 }
 
 // --- Bus ---
@@ -706,19 +690,9 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
         const QString text = ErrorText(message, &plain);
         // No preroll follows a failed seek: let the next target go.
         ReleaseSeek(generation, false);
-        {
-            std::lock_guard lock(wait_.mutex);
-            if (wait_.armed) {
-                wait_.failed = true;
-                if (wait_.error.isEmpty()) {
-                    wait_.error = text;
-                    wait_.message = plain;
-                }
-                wait_.changed.notify_all();
-            }
-        }
         QMetaObject::invokeMethod(
-            this, [this, generation, text] { OnBusError(generation, text); }, Qt::QueuedConnection);
+            this, [this, generation, text, plain] { OnBusError(generation, text, plain); },
+            Qt::QueuedConnection);
         break;
     }
     case GST_MESSAGE_WARNING: {
@@ -733,17 +707,14 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
     }
     case GST_MESSAGE_ASYNC_DONE:
         if (GST_IS_PIPELINE(GST_MESSAGE_SRC(message))) {
-            // Claimed before a waiting caller wakes: a seek it issues next is not this one.
             ReleaseSeek(generation, true);
-            {
-                std::lock_guard lock(wait_.mutex);
-                if (wait_.armed) {
-                    wait_.done = true;
-                    wait_.changed.notify_all();
-                }
-            }
             QMetaObject::invokeMethod(
-                this, [this, generation] { CheckDuration(generation); }, Qt::QueuedConnection);
+                this,
+                [this, generation] {
+                    OnAsyncDone(generation);
+                    CheckDuration(generation);
+                },
+                Qt::QueuedConnection);
         }
         break;
     case GST_MESSAGE_DURATION_CHANGED:
@@ -783,8 +754,13 @@ void GstMediaGraph::OnEndOfStream(unsigned generation) {
     if (handler) handler();
 }
 
-void GstMediaGraph::OnBusError(unsigned generation, const QString& text) {
+void GstMediaGraph::OnBusError(unsigned generation, const QString& text, const QString& plain) {
     if (generation != generation_) return;
+    // The first error of a render that waits ends it, with GStreamer's reason.
+    if (renderPending_) {
+        FailRender(plain, text);
+        return;
+    }
     DebugLog("FAIL: " + text);
 }
 

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,8 +38,10 @@ class GstVideoWidget;
 // backwards from there, paused, and shows it going forwards again; the position answered stays
 // the one asked for. The end of the media is reported once per position the player sets.
 //
-// A render that fails is reported by OnRenderFailed with GStreamer's message; a length that
-// GStreamer learns or corrects later (files that store none) by OnDurationChanged.
+// Nothing here waits for the pipeline: a render returns at once and is reported by OnPrerolled
+// or, when it fails, by OnRenderFailed with GStreamer's message; pausing and stopping return
+// while the pipeline is still settling. A length that GStreamer learns or corrects later (files
+// that store none) is reported by OnDurationChanged.
 //
 // With ORVANE_BENCH=1 in the environment the graph prints measurement lines to stderr (when
 // rendering starts and ends, each QoS drop, and at the end of the media "qos-dropped N",
@@ -61,7 +62,7 @@ public:
     // The same with the widget's factory; the widget's picture is dropped whenever the media
     // goes. Null goes back to no window.
     void SetVideoWindow(GstVideoWidget* window);
-    // Longest wait for a file to preroll in RenderFile.
+    // Longest time a file may take to preroll before its render counts as failed.
     void SetPrerollTimeout(std::chrono::milliseconds timeout) { prerollTimeout_ = timeout; }
 
     GraphMode Mode() const override { return mode_; }
@@ -70,12 +71,12 @@ public:
     void SetActive(bool active) override;
 
     void ClearGraph() override;
-    HResult RenderFile(const QString& path) override;
-    DvdRenderStatus RenderDvd(const QString& ifoPath, int flags) override;
+    bool RenderFile(const QString& path) override;
+    bool RenderDvd(const QString& ifoPath, int flags) override;
 
-    HResult Play() override;
-    HResult Pause() override;
-    HResult Stop() override;
+    bool Play() override;
+    bool Pause() override;
+    bool Stop() override;
 
     int Volume() const override { return volume_; }
     void SetVolume(int volume) override;
@@ -85,7 +86,12 @@ public:
     void SetRate(double rate) override;
     std::int32_t Duration() override;
 
-    MediaSeeking* QuerySeeking() override;
+    std::optional<RefTime> Position() override;
+    std::optional<RefTime> StopPosition() override;
+    bool Seek(RefTime position) override;
+    // Where playing ends from now on; a negative stop is the end of the media. The player never
+    // sets one; tests do.
+    bool SetStopPosition(RefTime stop);
     // The DVD navigator becomes its own adapter; until then a graph offers none.
     DvdControl* QueryDvdControl() override { return nullptr; }
     DvdInfo* QueryDvdInfo() override { return nullptr; }
@@ -98,31 +104,6 @@ public:
     quint64 SeeksIssued() const { return seeksIssued_; }
 
 private:
-    class Seeking : public MediaSeeking {
-    public:
-        explicit Seeking(GstMediaGraph& graph) : graph_(graph) {}
-        HResult GetCurrentPosition(RefTime& position) override;
-        HResult GetStopPosition(RefTime& position) override;
-        HResult GetDuration(RefTime& duration) override;
-        HResult SetPositions(RefTime current, SeekingFlags currentFlags, RefTime stop,
-                             SeekingFlags stopFlags) override;
-        HResult SetRate(double rate) override;
-
-    private:
-        GstMediaGraph& graph_;
-    };
-
-    // What RenderFile waits for, filled by the bus handler on a streaming thread.
-    struct PrerollWait {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool armed = false;
-        bool done = false;
-        bool failed = false;
-        QString error;   // for the log, with the element that failed
-        QString message; // for the user: the reason alone
-    };
-
     void CreatePipeline();
     void DestroyPipeline();
     // Pipeline to NULL, nothing rendered, queued messages of what was there made stale.
@@ -156,15 +137,14 @@ private:
     // The newest target while seeking, else what the pipeline says; -1 when it says nothing.
     std::int64_t PositionNs();
     void PrintBenchFigures();
-    // Arms the wait, runs the step (which answers a GstStateChangeReturn-like outcome:
-    // failed, done, or pending until the pipeline settles), then waits for it, bounded.
-    // With watchStalls, a wait in which no streaming thread of the pipeline runs any more
-    // ends as failed: nothing can preroll then (see StreamingStalled).
-    enum class Outcome { Failed, Done, Pending };
-    Outcome RunAndSettle(const std::function<Outcome()>& step, std::chrono::milliseconds timeout,
-                         QString* error = nullptr, bool watchStalls = false);
+    // The render in progress: prerolled, failed, or checked every 100 ms for a stall (see
+    // StreamingStalled) and the preroll timeout.
+    void OnAsyncDone(unsigned generation);
+    void CheckRender();
+    void FailRender(const QString& reason, const QString& detail);
+    void RaisePrerolled();
     bool StreamingStalled() const;
-    HResult ChangeState(int state, bool wait);
+    bool ChangeState(int state);
     std::int64_t QueryDurationNs();
 
     friend struct GstMediaGraphBus;
@@ -178,7 +158,7 @@ private:
     void ReportRenderFailure(const QString& message);
     void CheckDuration(unsigned generation);
     void OnEndOfStream(unsigned generation);
-    void OnBusError(unsigned generation, const QString& text);
+    void OnBusError(unsigned generation, const QString& text, const QString& plain);
     void OnClockLost(unsigned generation);
     void OnQos(unsigned generation, GstMessage* message);
 
@@ -193,14 +173,19 @@ private:
     std::int64_t stopNs_ = -1; // a stop set through SetPositions; -1 = the end
     std::atomic<unsigned> generation_{0};
     std::chrono::milliseconds prerollTimeout_{5000};
-    std::chrono::milliseconds settleTimeout_{2000};
     VideoSinkFactory videoSinkFactory_;
     std::function<void()> clearPicture_; // the window's, called once the media is gone
-    PrerollWait wait_;
-    Seeking seeking_{*this};
+    // The render that waits for its preroll.
+    bool renderPending_ = false;
+    bool prerollAfterSeek_ = false; // prerolled, waiting for the seek that sets the rate
+    QString renderPath_;
+    std::chrono::steady_clock::time_point renderDeadline_;
+    int stalledChecks_ = 0;
+    QTimer renderCheck_;
 
     // Seek coalescing, on the UI thread except seekSerial_.
     bool seekInFlight_ = false;
+    bool seeksHeldByState_ = false; // the newest target waits for a pause to settle
     std::optional<SeekRequest> pendingSeek_;
     std::int64_t seekTargetNs_ = -1; // answered as the position while >= 0
     unsigned seekCounter_ = 0;

@@ -14,6 +14,7 @@
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
+#include <iterator>
 #include <mutex>
 
 namespace ov {
@@ -320,7 +321,12 @@ GstMediaGraph::VideoSinkFactory GstVideoWidget::SinkFactory() {
         // doing both in one converter, and at 1:1 nothing is scaled.
         GstElement* bin = gst_bin_new(nullptr);
         gst_bin_add_many(GST_BIN(bin), adapt, crop, balance, scale, filter, convert, sink, nullptr);
-        gst_element_link_many(adapt, crop, balance, scale, filter, convert, sink, nullptr);
+        // Linked by templates only: a full caps check down this chain of converters costs
+        // tens of milliseconds on the UI thread, and the caps are negotiated when data flows.
+        GstElement* chain[] = {adapt, crop, balance, scale, filter, convert, sink};
+        for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+            gst_element_link_pads_full(chain[i], "src", chain[i + 1], "sink",
+                                       GST_PAD_LINK_CHECK_TEMPLATE_CAPS);
         GstPad* input = gst_element_get_static_pad(adapt, "sink");
         gst_element_add_pad(bin, gst_ghost_pad_new("sink", input));
 

@@ -2,11 +2,13 @@
 
 #include <MediaInfo/MediaInfo.h>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QStringList>
 #include <cmath>
 #include <locale.h>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace ov {
 
@@ -270,6 +272,23 @@ private:
 };
 
 } // namespace
+
+MediaInfoLibReader::MediaInfoLibReader() {
+    worker_.setMaxThreadCount(1);
+}
+
+MediaInfoLibReader::~MediaInfoLibReader() {
+    worker_.clear();
+    worker_.waitForDone();
+}
+
+void MediaInfoLibReader::AnalyzeInBackground(const QString& path, Analyzed done) {
+    worker_.start([this, path, done = std::move(done)]() mutable {
+        const MediaFacts facts = Analyze(path);
+        QMetaObject::invokeMethod(
+            &receiver_, [facts, done = std::move(done)] { done(facts); }, Qt::QueuedConnection);
+    });
+}
 
 MediaFacts MediaInfoLibReader::Analyze(const QString& path) {
     try {

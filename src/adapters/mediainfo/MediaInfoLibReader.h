@@ -1,7 +1,9 @@
 #pragma once
 #include "ports/MediaInfoReader.h"
 
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <cstdint>
 #include <optional>
 
@@ -9,10 +11,24 @@ namespace ov {
 
 // Stream facts read with MediaInfoLib. Each Analyze() uses a MediaInfo instance of its own
 // (creating one costs next to nothing beside the parse), so one reader may serve any thread.
-// A small clip takes a few milliseconds; the first analysis in a process takes longer.
+// A small clip takes a few milliseconds; the first analysis in a process takes longer, and a
+// file on a slow or sleeping drive far longer: background analyses run on a worker thread of
+// the reader's own, one at a time, and report on the thread that made the reader.
 class MediaInfoLibReader : public MediaInfoReader {
 public:
+    MediaInfoLibReader();
+    // Waits for an analysis in progress; results not yet delivered are dropped.
+    ~MediaInfoLibReader() override;
+
     MediaFacts Analyze(const QString& path) override;
+    void AnalyzeInBackground(const QString& path, Analyzed done) override;
+
+private:
+    // Receives the results on the reader's thread; gone with the reader, and with it what
+    // was still queued for it.
+    QObject receiver_;
+    // Declared after the receiver, so it is stopped (and waited for) first.
+    QThreadPool worker_;
 };
 
 namespace mediainfolib {

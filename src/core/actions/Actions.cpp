@@ -18,7 +18,7 @@ using A = ActionOp;
 using Operation = void (*)(PlayerCore&);
 
 // The DVD menu keys act only while the graph runs, one navigator call each, nothing shown.
-template <HResult (DvdControl::*Call)()> void DvdMenuKey(PlayerCore& w) {
+template <bool (DvdControl::*Call)()> void DvdMenuKey(PlayerCore& w) {
     if (!w.platform.graph.Active()) return;
     if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) (dvd->*Call)();
 }

@@ -89,9 +89,8 @@ void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
     if (!DvdActive(w)) return;
     if (DvdControl* dvd = w.platform.graph.QueryDvdControl()) dvd->MouseSelect({e.x, e.y});
     w.platform.video.SetAutoHideCursor(0);
-    unsigned button = 0;
     DvdInfo* info = w.platform.graph.QueryDvdInfo();
-    const bool overButton = info && Succeeded(info->GetButtonAtPosition({e.x, e.y}, button));
+    const bool overButton = info && info->ButtonAtPosition({e.x, e.y}).has_value();
     if (w.ui->CursorOverMenuButton != overButton) {
         w.ui->CursorOverMenuButton = overButton;
         w.MarkChanged();

@@ -44,6 +44,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
     QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
     platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
+    platform.graph.events.OnPrerolled = entry([this] { FilterGraph1Prerolled(*this); });
     platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
         FilterGraph1RenderFailed(*this, message);
     });
@@ -175,7 +176,7 @@ void PlayerCore::StartupSequence() {
     // 5
     DebugLog("Initialize Orvane Player Engine");
     actions = std::make_unique<Actions>(*this);
-    position = std::make_unique<MediaPosition>();
+    position = std::make_unique<MediaPosition>(platform.graph);
     // 6
     DebugLog("Allocate memory for system objects.");
     movie = std::make_unique<MovieState>();

@@ -12,6 +12,7 @@
 #include "core/controls/SeekBar.h"
 #include "core/playback/MovieState.h"
 #include "core/mediainfo/MediaSummary.h"
+#include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
 #include "core/playlist/PlaylistRecord.h"
 #include "ports/SystemInfo.h"
@@ -145,6 +146,8 @@ public:
     ErrorReporter errorReporter;
     // The media-information component.
     MediaSummary mediaSummary;
+    // The load waiting for the graph and the media analysis, if any.
+    LoadInProgress loading;
 
 private:
     friend class PublishScope;

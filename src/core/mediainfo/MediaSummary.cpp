@@ -155,11 +155,18 @@ void MediaSummary::Clear() {
 
 bool MediaSummary::Analyze() noexcept {
     try {
+        if (FileName.isEmpty()) return Apply({});
+        return Apply(reader_.Analyze(FileName));
+    } catch (...) {
+        return Apply({});
+    }
+}
+
+bool MediaSummary::Apply(const MediaFacts& facts) noexcept {
+    try {
         Clear();
         FileFormat = FileFormatForExtension(ExtractFileExt(FileName));
-        if (FileName.isEmpty()) return false;
-        const MediaFacts facts = reader_.Analyze(FileName);
-        if (!facts.ok) return false;
+        if (FileName.isEmpty() || !facts.ok) return false;
         Fill(facts);
         return true;
     } catch (...) {

@@ -47,6 +47,8 @@ public:
     // Clears the previous results and fills them from FileName. Never throws: whatever
     // cannot be read stays empty or zero. False when the file could not be read.
     bool Analyze() noexcept;
+    // The same with facts read elsewhere (off the user-interface thread) for FileName.
+    bool Apply(const MediaFacts& facts) noexcept;
     void Clear();
 
     // Results of the last analysis.

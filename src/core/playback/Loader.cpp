@@ -11,9 +11,11 @@
 #include "core/system/VideoExtensions.h"
 #include "ports/Dialogs.h"
 #include "ports/MediaGraph.h"
+#include "ports/MediaInfoReader.h"
 #include "ports/VideoWindow.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace ov {
 
@@ -43,6 +45,11 @@ bool AppendEntry(PlayerCore& w, const QString& path) {
 void LoadedFine(PlayerCore& w) {
     DebugLog("I got " + w.movie->Title + ". Seems, this file has been loaded fine.");
 }
+
+void CancelLoading(PlayerCore& w);
+void MediaAnalysed(PlayerCore& w, unsigned serial, const MediaFacts& facts);
+void ContinueLoading(PlayerCore& w);
+void FinishLoading(PlayerCore& w);
 } // namespace
 
 QString ExtractFilePath(const QString& path) {
@@ -58,15 +65,14 @@ bool FileExistsNotDir(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
-void InitializeMovie(PlayerCore& w, const QString& path) {
+void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> then) {
     MovieState& movie = *w.movie;
-    const Config& config = *w.config;
-    ViewModel& m = w.model;
     // 1
     DebugLog("cl_initializeMovie: I got " + Quoted(path));
     // 2
     if (!FileExistsNotDir(path)) {
         Message(w, "Error: A movie named " + Quoted(path) + " is not exist!!");
+        if (then) then();
         return;
     }
     // 3
@@ -80,15 +86,77 @@ void InitializeMovie(PlayerCore& w, const QString& path) {
     // 5
     if (!IsVideoFile(ext)) {
         w.MarkChanged();
+        if (then) then();
         return;
     }
+    // The render and the analysis report back later; this load replaces any that waits.
+    LoadInProgress& load = w.loading;
+    load.active = true;
+    load.starting = true;
+    load.prerolled = false;
+    load.analysed = false;
+    const unsigned serial = ++load.serial;
+    load.then = std::move(then);
     // 6
     w.mediaSummary.FileName = path;
     // A DVD is opened by its information file; ".ifo" elsewhere in the path means nothing.
     movie.DvdMode = ext.compare(QStringLiteral(".ifo"), Qt::CaseInsensitive) == 0;
-    if (!movie.DvdMode) w.mediaSummary.Analyze();
+    if (movie.DvdMode) {
+        load.analysed = true;
+    } else {
+        const std::weak_ptr<int> alive = load.alive;
+        w.platform.mediaInfo.AnalyzeInBackground(
+            path, [&w, alive, serial](const MediaFacts& facts) {
+                if (alive.expired() || !w.Accepting()) return;
+                PublishScope scope(w);
+                MediaAnalysed(w, serial, facts);
+            });
+    }
     // 7
     OpenMedia(w, path, false);
+    load.starting = false;
+    ContinueLoading(w);
+}
+
+bool LoadPending(const PlayerCore& w) { return w.loading.active; }
+
+void FilterGraph1Prerolled(PlayerCore& w) {
+    LoadInProgress& load = w.loading;
+    if (!load.active || load.prerolled) return;
+    load.prerolled = true;
+    ContinueLoading(w);
+}
+
+namespace {
+
+void CancelLoading(PlayerCore& w) {
+    w.loading.active = false;
+    w.loading.then = nullptr;
+}
+
+void MediaAnalysed(PlayerCore& w, unsigned serial, const MediaFacts& facts) {
+    LoadInProgress& load = w.loading;
+    if (!load.active || load.serial != serial || load.analysed) return;
+    w.mediaSummary.Apply(facts);
+    load.analysed = true;
+    ContinueLoading(w);
+}
+
+void ContinueLoading(PlayerCore& w) {
+    LoadInProgress& load = w.loading;
+    if (!load.active || load.starting || !load.prerolled || !load.analysed) return;
+    load.active = false;
+    const std::function<void()> then = std::exchange(load.then, nullptr);
+    FinishLoading(w);
+    if (then) then();
+}
+
+// Steps 8 to 23, once the graph and the analysis have reported.
+void FinishLoading(PlayerCore& w) {
+    MovieState& movie = *w.movie;
+    const Config& config = *w.config;
+    ViewModel& m = w.model;
+    const QString path = movie.FullPath;
     // 8
     const QFileInfo entry(path);
     movie.FileSize = entry.exists() && !entry.isDir() ? static_cast<std::int32_t>(entry.size()) : -1;
@@ -112,7 +180,6 @@ void InitializeMovie(PlayerCore& w, const QString& path) {
     w.seekBar.SetMarkerWidth(4);
     w.seekBar.SetLoopBEnabled(true);
     // 14
-    w.position->RefreshSeeking(w.platform.graph);
     movie.StopTime = w.position->StopPosition();
     m.totalText = FormatRefTime(false, movie.StopTime);
     SetProgressMax(w, movie.StopTime);
@@ -151,6 +218,8 @@ void InitializeMovie(PlayerCore& w, const QString& path) {
                     4, 14);
 }
 
+} // namespace
+
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     if (addToPlaylist) {
         if (w.model.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
@@ -166,7 +235,7 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     graph.SetActive(false);
     graph.SetMode(w.movie->DvdMode ? GraphMode::gmDVD : GraphMode::gmNormal);
     graph.SetActive(true);
-    // A failed render reports itself through the graph's OnRenderFailed once this load is done.
+    // The graph answers later: OnPrerolled, or OnRenderFailed with the reason.
     if (w.movie->DvdMode) graph.RenderDvd(path, 1);
     else graph.RenderFile(path);
     w.zvSoundLevelChange(graph.Volume());
@@ -178,6 +247,8 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
 void CloseMovie(PlayerCore& w) {
     MovieState& movie = *w.movie;
     ViewModel& m = w.model;
+    // A load still waiting for its reports goes with the movie.
+    CancelLoading(w);
     // 1
     w.config->latestMovie.clear();
     // 2
@@ -224,6 +295,12 @@ void ui_OpenMedia(PlayerCore& w) {
     PlaylistBox& box = w.model.playlist;
     // 1
     DebugLog("Loading a new movie...");
+    // 4, once the movie is loaded
+    const auto finish = [&w] {
+        if (w.playlistRecord->CurrentIndex < w.model.playlist.Count() - 1)
+            w.model.playlistNextEnabled = true;
+        w.MarkChanged();
+    };
     // 2
     const QString latest = w.config->latestMovie;
     if (!latest.isEmpty() && w.config->ovRmbLastMovie) {
@@ -235,11 +312,11 @@ void ui_OpenMedia(PlayerCore& w) {
             const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
             box.ItemIndex = p;
             list.CurrentIndex = static_cast<std::int16_t>(p);
-            InitializeMovie(w, latest);
-        } else {
-            Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
-            w.config->latestMovie.clear();
+            InitializeMovie(w, latest, finish);
+            return;
         }
+        Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
+        w.config->latestMovie.clear();
     } else {
         // 3
         const QStringList files = w.platform.dialogs.OpenFiles(
@@ -253,29 +330,37 @@ void ui_OpenMedia(PlayerCore& w) {
             const int p = std::max(0, box.IndexOf(ExtractFileName(chosen)));
             box.ItemIndex = p;
             list.CurrentIndex = static_cast<std::int16_t>(p);
-            InitializeMovie(w, chosen);
-            LoadedFine(w);
+            InitializeMovie(w, chosen, [&w, finish] {
+                LoadedFine(w);
+                finish();
+            });
+            return;
         }
     }
-    // 4
-    if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
-    w.MarkChanged();
+    finish();
 }
 
 void ui_OpenMedia1(PlayerCore& w) {
-    PlaylistRecord& list = *w.playlistRecord;
     PlaylistBox& box = w.model.playlist;
     const QStringList files = w.platform.dialogs.OpenFiles(
         {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+    const auto finish = [&w] {
+        PlaylistRecord& list = *w.playlistRecord;
+        if (list.CurrentIndex < w.model.playlist.Count() - 1) w.model.playlistNextEnabled = true;
+        w.MarkChanged();
+    };
     if (!files.isEmpty()) {
         AddChosenFiles(w, files, true);
         box.ItemIndex = box.ItemIndex < 0 ? 0 : std::min(box.ItemIndex + 1, box.Count() - 1);
-        InitializeMovie(w, files.first());
-        if (list.CurrentIndex >= 0) ++list.CurrentIndex;
-        LoadedFine(w);
+        InitializeMovie(w, files.first(), [&w, finish] {
+            PlaylistRecord& list = *w.playlistRecord;
+            if (list.CurrentIndex >= 0) ++list.CurrentIndex;
+            LoadedFine(w);
+            finish();
+        });
+        return;
     }
-    if (list.CurrentIndex < box.Count() - 1) w.model.playlistNextEnabled = true;
-    w.MarkChanged();
+    finish();
 }
 
 void Play(PlayerCore& w) {
@@ -322,7 +407,6 @@ void Stop(PlayerCore& w) {
 
 void PlayTimerTick(PlayerCore& w) {
     if (!w.movie || !w.movie->Opened) return;
-    w.position->RefreshSeeking(w.platform.graph);
     const RefTime current = w.position->CurrentPosition();
     const RefTime stop = w.position->StopPosition();
     w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
@@ -346,6 +430,14 @@ void FilterGraph1GraphComplete(PlayerCore& w) {
 
 void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     if (!w.movie || !w.movie->Opened) return;
+    // A load that waited for this render ends here: its caller's steps first, as after any
+    // load, then the movie goes.
+    if (w.loading.active) {
+        const std::function<void()> then = std::exchange(w.loading.then, nullptr);
+        CancelLoading(w);
+        if (then) then();
+        if (!w.movie || !w.movie->Opened) return;
+    }
     DebugLog("FAIL: cannot play " + Quoted(w.movie->FullPath) + ": " + message);
     CloseMovie(w);
     ShowOverlayText(w, "Cannot play: " + message, 4, 0);
@@ -357,7 +449,6 @@ void FilterGraph1DurationChanged(PlayerCore& w) {
     MovieState& movie = *w.movie;
     // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
     movie.DurationMs = w.platform.graph.Duration();
-    w.position->RefreshSeeking(w.platform.graph);
     movie.StopTime = w.position->StopPosition();
     w.model.totalText = FormatRefTime(false, movie.StopTime);
     SetProgressMax(w, movie.StopTime);

@@ -1,16 +1,38 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace ov {
 
 class PlayerCore;
+struct MediaFacts;
+
+// A load between its start and its remaining steps, which wait until the graph has prerolled
+// the file and the media analysis has come back. A newer load or a close drops it; reports
+// that belong to a dropped one are ignored.
+struct LoadInProgress {
+    bool active = false;
+    bool starting = false; // the render is being started: reports made inside it wait
+    bool prerolled = false;
+    bool analysed = false;
+    unsigned serial = 0;
+    // What the caller of InitializeMovie does once the movie is loaded.
+    std::function<void()> then;
+    // Reports that come after the core is gone find this expired.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+};
 
 // True when the file system knows the path and it is not a folder.
 bool FileExistsNotDir(const QString& path);
 
-// The one place where a file becomes the current movie.
-void InitializeMovie(PlayerCore& w, const QString& path);
+// The one place where a file becomes the current movie. Returns once the render and the
+// media analysis are started; the remaining steps follow when both have reported, and then
+// `then`. When the load stops early (a missing or non-video file), `then` runs at once.
+void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> then = {});
+// Whether a load waits for the graph or the analysis.
+bool LoadPending(const PlayerCore& w);
 // With addToPlaylist: adds the file to the playlist and loads it; without: builds the graph.
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist);
 // Closes the loaded movie; also the action pb_CloseMedia.
@@ -32,6 +54,8 @@ void Stop(PlayerCore& w);
 void PlayTimerTick(PlayerCore& w);
 // The graph's end of media.
 void FilterGraph1GraphComplete(PlayerCore& w);
+// The graph has prerolled what it was given: a waiting load goes on.
+void FilterGraph1Prerolled(PlayerCore& w);
 // The graph could not play what it was given: says why on screen and closes the movie.
 void FilterGraph1RenderFailed(PlayerCore& w, const QString& message);
 // The graph learnt the media's length (a file that stores none): labels and seek bar follow.

@@ -1,29 +1,26 @@
 #pragma once
-#include "ports/HResult.h"
+#include "ports/MediaTime.h"
 
 namespace ov {
 
 class MediaGraph;
-class MediaSeeking;
 
-// The media core object: positions and clamped absolute seeking over the graph's seeking
-// interface, which every user asks the graph for again before use.
+// The media core object: positions and clamped absolute seeking over the media graph.
 class MediaPosition {
 public:
-    MediaPosition();
+    explicit MediaPosition(MediaGraph& graph);
     ~MediaPosition();
     MediaPosition(const MediaPosition&) = delete;
     MediaPosition& operator=(const MediaPosition&) = delete;
 
-    // Asks the graph for its seeking interface again and keeps it.
-    MediaSeeking* RefreshSeeking(MediaGraph& graph);
-
+    // 0 while the graph has no rendered media.
     RefTime CurrentPosition() const;
     RefTime StopPosition() const;
-    // Clamps to 0..stop position and seeks absolutely; true only when the graph answers S_OK.
+    // Clamps to 0..stop position and seeks there; false without media or when refused.
     bool SetPositionClamped(RefTime position);
 
-    MediaSeeking* Seeking = nullptr;
+private:
+    MediaGraph& graph_;
 };
 
 } // namespace ov

@@ -1,5 +1,5 @@
 #pragma once
-#include "ports/HResult.h"
+#include "ports/MediaTime.h"
 
 #include <QString>
 #include <cstdint>

@@ -23,7 +23,6 @@ void StepBy(PlayerCore& w, Kind kind, int direction) {
     const std::uint32_t ms = kind == Kind::Frame  ? 100u
                              : kind == Kind::Jump ? w.config->vSkngStepMs
                                                   : w.config->vSkngMs;
-    w.position->RefreshSeeking(w.platform.graph);
     w.position->SetPositionClamped(w.position->CurrentPosition() + direction * MsToRefTime(ms));
     if (kind == Kind::Seek) ShowOverlayText(w, "Seek: " + CurrentPositionText(w), 3, 0);
 }
@@ -32,7 +31,6 @@ void StepBy(PlayerCore& w, Kind kind, int direction) {
 void SeekBarTo(PlayerCore& w, long double target) {
     w.seekBar.SetPosition(target);
     SetProgressPos(w, target);
-    w.position->RefreshSeeking(w.platform.graph);
     w.position->SetPositionClamped(static_cast<RefTime>(target));
 }
 
@@ -47,7 +45,6 @@ void skng_SeekBack(PlayerCore& w) { StepBy(w, Kind::Seek, -1); }
 
 void skng_SetVideoToBegin(PlayerCore& w) {
     if (!w.movie->Opened) return;
-    w.position->RefreshSeeking(w.platform.graph);
     w.position->SetPositionClamped(0);
     SetProgressPos(w, 0);
     if (w.config->mscRewindPBOnFinish && !w.ui->PlaylistRestart && !w.config->ovBeginPlaying)
@@ -73,7 +70,6 @@ void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     const long double target = SeekTarget(w.seekBar.Max(), x, barWidth);
     if (w.ui->SeekDragging) {
-        w.position->RefreshSeeking(w.platform.graph);
         w.position->SetPositionClamped(static_cast<RefTime>(target));
         SetProgressPos(w, target);
     }

@@ -29,8 +29,11 @@ void AdvanceAfterEnd(PlayerCore& w) {
             list.CurrentName = box.items[next];
             // The entry's own folder: entries may come from different folders.
             const QString folder = list.Folders[next].isEmpty() ? list.CurrentFolder : list.Folders[next];
-            InitializeMovie(w, folder + box.items[next]);
-            list.CurrentIndex = static_cast<std::int16_t>(next);
+            InitializeMovie(w, folder + box.items[next], [&w, next] {
+                w.playlistRecord->CurrentIndex = static_cast<std::int16_t>(next);
+                UpdatePlaylistButtons(w);
+            });
+            return;
         }
     } else if (box.Count() == list.CurrentIndex + 1) {
         PlaylistEnded(w);

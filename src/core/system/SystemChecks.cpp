@@ -45,8 +45,7 @@ KernelRelease SplitKernelRelease(const QString& release) {
 } // namespace
 
 QString GetDirectXVersion(SystemInfo& system) {
-    const QString version = system.MediaFrameworkVersion();
-    return version.isEmpty() ? QStringLiteral("?") : version;
+    return system.MediaFrameworkSufficient() ? QStringLiteral("4.09.00.0904") : QStringLiteral("?");
 }
 
 QString GetProgramVersion(SystemInfo& system, int form) {
@@ -90,7 +89,7 @@ void CheckSystemRequirements(SystemInfo& system, Dialogs& dialogs,
         dialogs.MessageBox(message, ProductName(), MessageButtons::Ok);
         if (closeMovie) closeMovie();
     };
-    if (!GetDirectXVersion(system).contains(QStringLiteral("4.09"))) {
+    if (!system.MediaFrameworkSufficient()) {
         report(QStringLiteral("FAIL: DirectX version is lower than required!"),
                QStringLiteral("Orvane Player required Direct 9, not lower."));
     }

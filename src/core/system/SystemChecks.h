@@ -7,7 +7,8 @@ namespace ov {
 class SystemInfo;
 class Dialogs;
 
-// The media framework's version text, or "?" when it cannot be read.
+// The version text the checks and the log header show for the media framework: the one the
+// player requires when the framework is sufficient, otherwise "?".
 QString GetDirectXVersion(SystemInfo& system);
 
 // form 1: "1.0 (build 211)", form 2: "1.0.211", other: "1.0"; empty when unreadable.
