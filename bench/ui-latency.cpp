@@ -20,6 +20,7 @@
 #include "adapters/qt/QtShell.h"
 #include "core/app/PlayerCore.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "ports/Dialogs.h"
 #include "ui/MainWindowView.h"
 #include "ui/OrvaneApplication.h"

@@ -2,6 +2,7 @@
 
 #include "core/app/PlayerCore.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "ui/JpegImage.h"
 #include "ui/OrvaneApplication.h"
 #include "core/actions/KeyDispatch.h"

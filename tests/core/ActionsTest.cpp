@@ -3,6 +3,7 @@
 #include "core/actions/ActionRegistry.h"
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "support/Harness.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "core/app/OverlayText.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "core/playback/RefTime.h"
 #include "support/Harness.h"
 

@@ -1,5 +1,6 @@
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "support/Harness.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "core/app/Product.h"
 #include "core/playback/MovieState.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "fakes/FakeMisc.h"
 #include "fakes/FakeSystemInfo.h"
 #include "support/Harness.h"

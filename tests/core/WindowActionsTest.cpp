@@ -3,6 +3,7 @@
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "support/Harness.h"
 
 #include "fakes/FakeMisc.h"

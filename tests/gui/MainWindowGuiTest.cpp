@@ -3,6 +3,7 @@
 #include "core/app/WindowActions.h"
 #include "core/config/ConfigRecord.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"

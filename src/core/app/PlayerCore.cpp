@@ -9,6 +9,7 @@
 #include "core/app/ProgramFolder.h"
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"

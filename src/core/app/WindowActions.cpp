@@ -3,6 +3,7 @@
 #include "core/app/PlayerCore.h"
 #include "core/app/WindowPlacement.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 #include "ports/Tray.h"

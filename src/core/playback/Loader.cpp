@@ -6,6 +6,7 @@
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/RefTime.h"
+#include "core/playback/Transport.h"
 #include "core/playlist/PlaylistOps.h"
 #include "core/system/DebugLog.h"
 #include "core/system/VideoExtensions.h"
@@ -20,8 +21,6 @@
 namespace ov {
 
 namespace {
-const QString kPlaying = QStringLiteral("||");
-const QString kNotPlaying = QStringLiteral(">");
 
 void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox(text, ProductName()); }
 
@@ -267,7 +266,7 @@ void CloseMovie(PlayerCore& w) {
     m.titleCaption = w.startupTitle;
     w.ui->MovieClosed = true;
     m.logoVisible = true;
-    m.playCaption = kNotPlaying;
+    m.playCaption = PlayButtonCaption(false);
     movie.DvdMode = false;
     // 6
     SetProgressMin(w, 0);
@@ -363,71 +362,6 @@ void ui_OpenMedia1(PlayerCore& w) {
     finish();
 }
 
-void Play(PlayerCore& w) {
-    MovieState& movie = *w.movie;
-    if (!movie.Opened) return;
-    if (movie.Playing) {
-        Pause(w);
-        return;
-    }
-    movie.Playing = true;
-    w.ui->PausedByUser = false;
-    w.model.playCaption = kPlaying;
-    if (!movie.FullScreen && w.config->ovFullScreenWhenPlayStarted && !w.config->ovCWZUM)
-        ui_MaximizeApp(w);
-    w.platform.graph.Play();
-    w.MarkChanged();
-}
-
-void Pause(PlayerCore& w) {
-    MovieState& movie = *w.movie;
-    if (!movie.Playing) return;
-    movie.Playing = false;
-    w.ui->PausedByUser = true;
-    w.platform.graph.Pause();
-    if (w.model.playCaption != kNotPlaying) w.model.playCaption = kNotPlaying;
-    w.MarkChanged();
-}
-
-void PlayPauseToggle(PlayerCore& w) {
-    if (!w.movie->Opened) {
-        ui_OpenMedia(w);
-        return;
-    }
-    if (w.movie->Playing) Pause(w);
-    else Play(w);
-}
-
-void Stop(PlayerCore& w) {
-    w.movie->Playing = false;
-    skng_SetVideoToBegin(w);
-    w.platform.graph.Stop();
-    w.MarkChanged();
-}
-
-void PlayTimerTick(PlayerCore& w) {
-    if (!w.movie || !w.movie->Opened) return;
-    const RefTime current = w.position->CurrentPosition();
-    const RefTime stop = w.position->StopPosition();
-    w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
-                                                  : FormatRefTime(false, current);
-    SetProgressPos(w, current);
-    w.MarkChanged();
-}
-
-void FilterGraph1GraphComplete(PlayerCore& w) {
-    if (!w.movie || !w.movie->Opened) return;
-    const int count = w.model.playlist.Count();
-    if (count == 1) {
-        if (w.config->mscRewindPBOnFinish) skng_SetVideoToBegin(w);
-    } else {
-        AdvanceAfterEnd(w);
-        // The end of the playlist may have closed the program.
-        if (!w.movie) return;
-    }
-    UpdatePlaylistButtons(w);
-}
-
 void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     if (!w.movie || !w.movie->Opened) return;
     // A load that waited for this render ends here: its caller's steps first, as after any
@@ -442,27 +376,6 @@ void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     CloseMovie(w);
     ShowOverlayText(w, "Cannot play: " + message, 4, 0);
     w.MarkChanged();
-}
-
-void FilterGraph1DurationChanged(PlayerCore& w) {
-    if (!w.movie || !w.movie->Opened) return;
-    MovieState& movie = *w.movie;
-    // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
-    movie.DurationMs = w.platform.graph.Duration();
-    movie.StopTime = w.position->StopPosition();
-    w.model.totalText = FormatRefTime(false, movie.StopTime);
-    SetProgressMax(w, movie.StopTime);
-    w.seekBar.SetLoopEnd(movie.StopTime);
-    w.MarkChanged();
-}
-
-void SetProgressMin(PlayerCore& w, long double value) { w.seekBar.SetMin(value); }
-
-void SetProgressMax(PlayerCore& w, long double value) { w.seekBar.SetMax(value); }
-
-void SetProgressPos(PlayerCore& w, long double value) {
-    w.seekBar.SetPosition(value);
-    w.seekBar.SetLoopBegin(value);
 }
 
 } // namespace ov

@@ -45,26 +45,10 @@ void ui_OpenMedia1(PlayerCore& w);
 // The adding rule of the open actions: last chosen first, known names skipped.
 void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFromNone);
 
-void Play(PlayerCore& w);
-void Pause(PlayerCore& w);
-void PlayPauseToggle(PlayerCore& w);
-void Stop(PlayerCore& w);
-
-// The 100 ms position timer.
-void PlayTimerTick(PlayerCore& w);
-// The graph's end of media.
-void FilterGraph1GraphComplete(PlayerCore& w);
 // The graph has prerolled what it was given: a waiting load goes on.
 void FilterGraph1Prerolled(PlayerCore& w);
 // The graph could not play what it was given: says why on screen and closes the movie.
 void FilterGraph1RenderFailed(PlayerCore& w, const QString& message);
-// The graph learnt the media's length (a file that stores none): labels and seek bar follow.
-void FilterGraph1DurationChanged(PlayerCore& w);
-
-void SetProgressMin(PlayerCore& w, long double value);
-void SetProgressMax(PlayerCore& w, long double value);
-void SetProgressPos(PlayerCore& w, long double value);
-
 // The folder part of a path, ending with "/", and the name part.
 QString ExtractFilePath(const QString& path);
 QString ExtractFileName(const QString& path);

@@ -3,6 +3,7 @@
 #include "core/app/PlayerCore.h"
 #include "core/app/OverlayText.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Transport.h"
 #include "core/playback/RefTime.h"
 
 #include <cmath>
