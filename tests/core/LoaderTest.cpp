@@ -262,14 +262,14 @@ TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
     EXPECT_EQ(l.dialogs.openRequests[0].filter, "Видео файлы|*.*");
     EXPECT_TRUE(l.dialogs.openRequests[0].multiSelect);
     // Added from the last chosen to the first.
-    EXPECT_EQ(l.window->model.playlist.items, (QStringList{"b.avi", "a.avi"}));
+    EXPECT_EQ(l.window->playlist.items, (QStringList{"b.avi", "a.avi"}));
     EXPECT_EQ(l.window->movie->FullPath, a);
     EXPECT_EQ(l.window->playlistRecord->Folders[1], l.dir.path() + "/");
 
     // Known names are skipped.
     l.dialogs.openAnswers << QStringList{a};
     ui_OpenMedia1(*l.window);
-    EXPECT_EQ(l.window->model.playlist.Count(), 2);
+    EXPECT_EQ(l.window->playlist.Count(), 2);
 }
 
 TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
@@ -293,7 +293,7 @@ TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
         EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
         EXPECT_EQ(l.window->movie->FullPath, chosen);
         EXPECT_EQ(l.window->playlistRecord->CurrentIndex, c.entry);
-        EXPECT_EQ(l.window->model.playlist.ItemIndex, c.entry);
+        EXPECT_EQ(l.window->playlist.ItemIndex, c.entry);
     }
 }
 
@@ -308,7 +308,7 @@ TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
     ui_OpenMedia(*l.window);
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
     EXPECT_EQ(l.window->movie->FullPath, latest);
-    EXPECT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
+    EXPECT_EQ(l.window->playlist.items, (QStringList{"a.avi", "b.avi"}));
     EXPECT_EQ(l.window->playlistRecord->Folders[0], ExtractFilePath(first))
         << "the first entry keeps its folder";
     EXPECT_EQ(l.window->playlistRecord->Folders[1], ExtractFilePath(latest));
@@ -421,7 +421,7 @@ TEST(Transport, EndOfAnEntryOpensTheNextOrEndsTheList) {
     const QString a = l.Movie("a.avi"), b = l.Movie("b.avi");
     l.dialogs.openAnswers << QStringList{b, a}; // added as a.avi, b.avi
     ui_OpenMedia(*l.window);
-    ASSERT_EQ(l.window->model.playlist.items, (QStringList{"a.avi", "b.avi"}));
+    ASSERT_EQ(l.window->playlist.items, (QStringList{"a.avi", "b.avi"}));
     EXPECT_EQ(l.window->movie->FullPath, a);
     l.graph.RaiseGraphComplete();
     EXPECT_EQ(l.window->movie->FullPath, b);

@@ -181,7 +181,7 @@ TEST(Startup, CommandLineRule) {
         h.window->FormCreate();
         EXPECT_EQ(h.window->movie->FullPath, c.opened) << c.args.join(' ').toStdString();
         EXPECT_EQ(h.graph.CountCalls("RenderFile"), c.opened.isEmpty() ? 0 : 1);
-        EXPECT_EQ(h.window->model.playlist.items,
+        EXPECT_EQ(h.window->playlist.items,
                   c.opened.isEmpty() ? QStringList() : QStringList{"movie.avi"});
     }
 

@@ -123,8 +123,8 @@ TEST(MainWindowGui, RightClickHidesEveryPanel) {
 
 TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     Gui g;
-    g.core->model.playlist.items = {"1.avi", "2.avi"};
-    g.core->model.playlist.ItemIndex = 0;
+    g.core->playlist.items = {"1.avi", "2.avi"};
+    g.core->playlist.ItemIndex = 0;
     g.core->layout.playlistShown = true;
     g.core->MarkChanged();
     g.form->playlistBox->setFocus();

@@ -113,6 +113,7 @@ void PlayerCore::Project() {
     model.minHeight = layout.minHeight;
     model.playlistVisible = layout.playlistShown;
     model.playlistWidth = layout.playlistWidth;
+    model.playlist = playlist;
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     // After the close the window keeps what it showed last.

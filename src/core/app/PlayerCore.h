@@ -123,6 +123,8 @@ public:
     std::unique_ptr<Config> config;
     // Where OV.xml lives and what reading and writing it needs.
     std::unique_ptr<ConfigFileContext> configFile;
+    // The playlist panel's list: its entries' names and the selected one.
+    PlaylistBox playlist;
     // The on-screen text over the video.
     Overlay overlay{[this] { MarkChanged(); }};
     // The next left release ends a double click and is no click of its own.

@@ -28,7 +28,7 @@ QString Quoted(const QString& s) { return "\"" + s + "\""; }
 
 // A new entry at the end of the list with its name and folder slots; false when full.
 bool AppendEntry(PlayerCore& w, const QString& path) {
-    PlaylistBox& box = w.model.playlist;
+    PlaylistBox& box = w.playlist;
     if (box.Count() >= kPlaylistSlots) return false;
     PlaylistRecord& list = *w.playlistRecord;
     list.CurrentName = ExtractFileName(path);
@@ -221,7 +221,7 @@ void FinishLoading(PlayerCore& w) {
 
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     if (addToPlaylist) {
-        if (w.model.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
+        if (w.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
         InitializeMovie(w, path);
         return;
     }
@@ -279,7 +279,7 @@ void CloseMovie(PlayerCore& w) {
 
 void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFromNone) {
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        if (w.model.playlist.IndexOf(ExtractFileName(*it)) >= 0) continue;
+        if (w.playlist.IndexOf(ExtractFileName(*it)) >= 0) continue;
         if (firstIndexFromNone && w.playlistRecord->CurrentIndex == -1) w.playlistRecord->CurrentIndex = 0;
         AppendEntry(w, *it);
     }
@@ -291,12 +291,12 @@ void ui_OpenMedia(PlayerCore& w) {
         return;
     }
     PlaylistRecord& list = *w.playlistRecord;
-    PlaylistBox& box = w.model.playlist;
+    PlaylistBox& box = w.playlist;
     // 1
     DebugLog("Loading a new movie...");
     // 4, once the movie is loaded
     const auto finish = [&w] {
-        if (w.playlistRecord->CurrentIndex < w.model.playlist.Count() - 1)
+        if (w.playlistRecord->CurrentIndex < w.playlist.Count() - 1)
             w.model.playlistNextEnabled = true;
         w.MarkChanged();
     };
@@ -340,12 +340,12 @@ void ui_OpenMedia(PlayerCore& w) {
 }
 
 void ui_OpenMedia1(PlayerCore& w) {
-    PlaylistBox& box = w.model.playlist;
+    PlaylistBox& box = w.playlist;
     const QStringList files = w.platform.dialogs.OpenFiles(
         {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
     const auto finish = [&w] {
         PlaylistRecord& list = *w.playlistRecord;
-        if (list.CurrentIndex < w.model.playlist.Count() - 1) w.model.playlistNextEnabled = true;
+        if (list.CurrentIndex < w.playlist.Count() - 1) w.model.playlistNextEnabled = true;
         w.MarkChanged();
     };
     if (!files.isEmpty()) {

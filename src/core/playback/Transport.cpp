@@ -68,7 +68,7 @@ void PlayTimerTick(PlayerCore& w) {
 
 void FilterGraph1GraphComplete(PlayerCore& w) {
     if (!w.movie->Opened) return;
-    const int count = w.model.playlist.Count();
+    const int count = w.playlist.Count();
     if (count == 1) {
         if (w.config->mscRewindPBOnFinish) skng_SetVideoToBegin(w);
     } else {

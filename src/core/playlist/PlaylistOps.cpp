@@ -11,7 +11,7 @@ void NoteMovieLoaded(PlayerCore& w) {
     if (list.CurrentIndex == -1) list.CurrentIndex = 0;
     if (list.CurrentIndex < kPlaylistSlots)
         list.Durations[list.CurrentIndex] = w.mediaSummary.Video.DurationText.left(255);
-    if (w.model.playlist.Count() < 2) w.model.playlist.ItemIndex = 0;
+    if (w.playlist.Count() < 2) w.playlist.ItemIndex = 0;
 }
 
 void NoteDroppedMovie(PlayerCore& w) {
@@ -22,7 +22,7 @@ void NoteDroppedMovie(PlayerCore& w) {
 
 void AdvanceAfterEnd(PlayerCore& w) {
     PlaylistRecord& list = *w.playlistRecord;
-    PlaylistBox& box = w.model.playlist;
+    PlaylistBox& box = w.playlist;
     if (list.CurrentIndex < box.Count() - 1) {
         const int next = box.ItemIndex + 1;
         if (next >= 0 && next < box.Count()) {
@@ -51,7 +51,7 @@ void PlaylistEnded(PlayerCore& w) {
 void UpdatePlaylistButtons(PlayerCore& w) {
     const int index = w.playlistRecord->CurrentIndex;
     w.model.playlistPrevEnabled = index >= 1;
-    w.model.playlistNextEnabled = index < w.model.playlist.Count() - 1;
+    w.model.playlistNextEnabled = index < w.playlist.Count() - 1;
     w.MarkChanged();
 }
 
