@@ -81,7 +81,7 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     pal.setColor(QPalette::Window, kFormColor);
     setPalette(pal);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(689, 426);
+    resize(kDesignWindowWidth, kDesignWindowHeight);
     moveSettled_ = new QTimer(this);
     moveSettled_->setSingleShot(true);
     // The window system reports the move's last position shortly after the button comes up.

@@ -21,13 +21,7 @@ struct Started : Harness {
         movie = dir.filePath("a.avi");
         QFile f(movie);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        MediaFacts facts;
-        facts.ok = true;
-        VideoStreamFacts v;
-        v.width = 320;
-        v.height = 240;
-        facts.video << v;
-        mediaInfo.facts[movie] = facts;
+        mediaInfo.SetPicture(movie, 320, 240);
         graph.seeking.stopPosition = 90 * RefTimePerSecond;
     }
     void Open() {

@@ -32,13 +32,7 @@ struct Win : test::Harness {
         const QString path = dir.filePath("p.mp4");
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        MediaFacts facts;
-        facts.ok = true;
-        VideoStreamFacts v;
-        v.width = width;
-        v.height = height;
-        facts.video << v;
-        mediaInfo.facts[path] = facts;
+        mediaInfo.SetPicture(path, width, height);
         window->config->ovCWZUM = 1;
         InitializeMovie(*window, path);
     }

@@ -111,6 +111,16 @@ public:
         auto due = std::exchange(waiting, {});
         for (auto& [path, done] : due) done(Analyze(path));
     }
+    // The file's analysis finds one picture of that size.
+    void SetPicture(const QString& path, int width, int height) {
+        MediaFacts found;
+        found.ok = true;
+        VideoStreamFacts video;
+        video.width = width;
+        video.height = height;
+        found.video << video;
+        facts[path] = found;
+    }
     QMap<QString, MediaFacts> facts;
     QStringList analyzed;
     bool reportOnDemand = false;

@@ -67,13 +67,7 @@ struct Gui {
         const QString path = home.filePath("movie.mp4");
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        MediaFacts facts;
-        facts.ok = true;
-        VideoStreamFacts v;
-        v.width = width;
-        v.height = height;
-        facts.video << v;
-        mediaInfo.facts[path] = facts;
+        mediaInfo.SetPicture(path, width, height);
         InitializeMovie(*core, path);
         Settle();
     }

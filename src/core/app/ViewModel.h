@@ -67,7 +67,7 @@ struct ViewModel {
     int playlistWidth = 107;
     int minWidth = 0;
     int minHeight = 0;
-    Bounds bounds{0, 0, 689, 426};
+    Bounds bounds{0, 0, kDesignWindowWidth, kDesignWindowHeight};
     // Counts the core's placements: the view applies bounds when this changes, so a window the
     // user moved is placed again even at the same bounds.
     int boundsSerial = 0;

@@ -7,7 +7,7 @@ namespace ov {
 
 // Where the core wants the main window and how small it may get.
 struct WindowLayout {
-    Bounds bounds{0, 0, 689, 426};
+    Bounds bounds{0, 0, kDesignWindowWidth, kDesignWindowHeight};
     // Counts the core's placements: the view applies bounds when this changes, so a window the
     // user moved is placed again even at the same bounds.
     int boundsSerial = 0;

@@ -11,6 +11,9 @@ inline constexpr int kSplitterHandleWidth = 3;
 // The smallest window the player allows, whatever the movie.
 inline constexpr int kMinWindowWidth = 381;
 inline constexpr int kMinWindowHeight = 320;
+// The window's size before anything has placed it.
+inline constexpr int kDesignWindowWidth = 689;
+inline constexpr int kDesignWindowHeight = 426;
 // The window's own colour behind the panels, and the icon's: RGB parts.
 inline constexpr int kFormColorRed = 95;
 inline constexpr int kFormColorGreen = 106;
