@@ -363,14 +363,14 @@ void ui_OpenMedia1(PlayerCore& w) {
 }
 
 void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
-    if (!w.movie || !w.movie->Opened) return;
+    if (!w.movie->Opened) return;
     // A load that waited for this render ends here: its caller's steps first, as after any
     // load, then the movie goes.
     if (w.loading.active) {
         const std::function<void()> then = std::exchange(w.loading.then, nullptr);
         CancelLoading(w);
         if (then) then();
-        if (!w.movie || !w.movie->Opened) return;
+        if (!w.movie->Opened) return;
     }
     DebugLog("FAIL: cannot play " + Quoted(w.movie->FullPath) + ": " + message);
     CloseMovie(w);
