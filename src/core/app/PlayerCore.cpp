@@ -9,6 +9,7 @@
 #include "core/app/ProgramFolder.h"
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
+#include "core/playback/ResumeCache.h"
 #include "core/playback/Transport.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
@@ -317,9 +318,8 @@ void PlayerCore::actionCloseProgramClick() {
 }
 
 void PlayerCore::ExitProgram() {
-    // 1: the resume position is stored by the resume cache when a movie is loaded.
-    if (movie && movie->Opened && config && config->ovSeekToLastStop)
-        DebugLog("Trying to save current video pos.");
+    // 1
+    if (movie && movie->Opened && config && config->ovSeekToLastStop) SaveCurrentVideoPos(*this);
     // 2
     if (configFile && config) SaveAutosave(*configFile, *config, AutosaveStateOf(*this));
     // 3

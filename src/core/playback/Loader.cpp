@@ -6,6 +6,7 @@
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/RefTime.h"
+#include "core/playback/ResumeCache.h"
 #include "core/playback/Transport.h"
 #include "core/playlist/PlaylistOps.h"
 #include "core/system/DebugLog.h"
@@ -191,7 +192,8 @@ void FinishLoading(PlayerCore& w) {
     if (config.ovDisableSS) w.platform.video.SetNoScreenSaver(true);
     // 18: the video area becomes the picture, fitted to the screen the window is on.
     const Bounds bounds = LoadedMovieBounds(w, config.ovCWZUM && !movie.FullScreen);
-    // 19: the resume position comes from the resume cache when it is built.
+    // 19
+    if (config.ovSeekToLastStop) SeekToLastStop(w);
     // 20
     m.logoVisible = false;
     w.SetBounds(bounds);
