@@ -1,5 +1,6 @@
 // Process entry: priority, the one-player rule, then the main window and its message loop.
 #include "adapters/desktop/LinuxSystemInfo.h"
+#include "adapters/gst/GstFrameGrabber.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
 #include "adapters/mediainfo/MediaInfoLibReader.h"
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
 
     // The tray outlives the core that uses it.
     ov::QtClipboard clipboard;
+    ov::GstFrameGrabber frameGrabber;
     ov::QtTray tray(&form);
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
+    platform.frameGrabber = &frameGrabber;
     platform.showErrorReport = &ov::ErrorDialog::Open;
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
     platform.instanceGuard = &guard;

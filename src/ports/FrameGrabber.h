@@ -17,8 +17,12 @@ struct Frame {
 class FrameGrabber {
 public:
     virtual ~FrameGrabber() = default;
-    // An empty frame when the file cannot be decoded there.
+    // An empty frame when the file cannot be decoded there. Width and height 0: the picture
+    // at the video's display size.
     virtual Frame GrabFrame(const QString& path, double seconds, int width, int height) = 0;
+    // Writes the frame as a JPEG file of the given quality (0..100), replacing any file of that
+    // name whole. Empty on success, else the reason.
+    virtual QString WriteJpeg(const Frame& frame, const QString& fileName, int quality) = 0;
 };
 
 } // namespace ov

@@ -7,6 +7,7 @@
 #include "ports/Tray.h"
 #include "ports/VolumeMonitor.h"
 
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -87,7 +88,17 @@ public:
         calls << QStringLiteral("%1@%2 %3x%4").arg(path).arg(seconds).arg(width).arg(height);
         return frame;
     }
+    // Writes the text "JPEG" and the frame's size, or fails with writeError.
+    QString WriteJpeg(const Frame& f, const QString& fileName, int quality) override {
+        calls << QStringLiteral("WriteJpeg(%1, %2)").arg(fileName).arg(quality);
+        if (!writeError.isEmpty()) return writeError;
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+        file.write(QStringLiteral("JPEG %1x%2").arg(f.width).arg(f.height).toUtf8());
+        return {};
+    }
     Frame frame;
+    QString writeError;
     QStringList calls;
 };
 

@@ -71,8 +71,9 @@ namespace ov {
     X(dvd_mainDVDMenu, "DVD: Main DVD menu", nullptr) \
     X(dvd_nextChapter, "DVD: Next chapter", nullptr) \
     X(dvd_prevChapter, "DVD: Previous chapter", nullptr) \
-    X(msc_SnapshotToFile, "Miscalleneous: Screenshot to file", nullptr) \
-    X(msc_SnapshotToClipboard, "Miscalleneous: Screenshot to clipboard", nullptr)
+    X(msc_SnapshotToFile, "Miscalleneous: Screenshot to file", msc_SnapshotToFile) \
+    X(msc_SnapshotToClipboard, "Miscalleneous: Screenshot to clipboard", \
+      msc_SnapshotToClipboard)
 
 // Operations of the actions object that have no name and cannot be bound to a key; the mouse
 // and the wheel run them: X(operation, handler).

@@ -8,6 +8,7 @@
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
+#include "core/playback/Screenshots.h"
 #include "core/playback/Transport.h"
 #include "ports/MediaGraph.h"
 

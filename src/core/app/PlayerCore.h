@@ -35,6 +35,7 @@ class Shell;
 class MediaInfoReader;
 class Tray;
 class Clipboard;
+class FrameGrabber;
 class InstanceGuard;
 
 // The platform the main window works through.
@@ -49,6 +50,8 @@ struct Platform {
     // The notification-area icon (it copes itself where the desktop has none).
     Tray* tray = nullptr;
     Clipboard* clipboard = nullptr;
+    // Frames of the movie file opened a second time, for screenshots.
+    FrameGrabber* frameGrabber = nullptr;
     ShowErrorReport showErrorReport{};
     ShowAboutBox showAboutBox{};
     // Later starts of the player reach this one through it.

@@ -1,0 +1,129 @@
+#include "adapters/gst/GstFrameGrabber.h"
+#include "adapters/qt/QtClipboard.h"
+#include "support/TestSupport.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+#include <gtest/gtest.h>
+
+namespace ov {
+
+namespace {
+
+// The frame shown at `seconds` when the file is decoded from its start: the last one that
+// begins at or before that time.
+Frame DecodedFrameAt(const QString& path, double seconds) {
+    const QByteArray description = "filesrc location=\"" + QFile::encodeName(path) +
+                                   "\" ! decodebin ! videoconvert ! "
+                                   "video/x-raw,format=BGRx ! appsink name=s sync=false";
+    GstElement* pipeline = gst_parse_launch(description.constData(), nullptr);
+    if (!pipeline) return {};
+    GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "s");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    Frame frame;
+    const auto target = static_cast<GstClockTime>(seconds * GST_SECOND);
+    while (GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink))) {
+        GstBuffer* buffer = gst_sample_get_buffer(sample);
+        const bool done = GST_BUFFER_PTS(buffer) > target;
+        if (!done) {
+            GstVideoInfo info;
+            gst_video_info_from_caps(&info, gst_sample_get_caps(sample));
+            GstMapInfo map;
+            gst_buffer_map(buffer, &map, GST_MAP_READ);
+            frame.width = GST_VIDEO_INFO_WIDTH(&info);
+            frame.height = GST_VIDEO_INFO_HEIGHT(&info);
+            frame.stride = frame.width * 4;
+            frame.pixels.clear();
+            for (int y = 0; y < frame.height; ++y)
+                frame.pixels.append(reinterpret_cast<const char*>(map.data) +
+                                        y * GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
+                                    frame.stride);
+            gst_buffer_unmap(buffer, &map);
+        }
+        gst_sample_unref(sample);
+        if (done) break;
+    }
+    gst_object_unref(sink);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return frame;
+}
+
+// Mean absolute difference of the colour bytes; 255 when the sizes differ.
+double Difference(const Frame& a, const Frame& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return 255;
+    double sum = 0;
+    for (qsizetype i = 0; i < a.pixels.size(); ++i)
+        if (i % 4 != 3)
+            sum += std::abs(static_cast<unsigned char>(a.pixels[i]) -
+                            static_cast<unsigned char>(b.pixels[i]));
+    return sum / (a.pixels.size() * 3.0 / 4.0);
+}
+
+} // namespace
+
+TEST(GstFrameGrabber, GrabsTheFrameAtThePosition) {
+    REQUIRE_FIXTURE(demo, "demo.mp4");
+    GstFrameGrabber grabber;
+    // Between two frames and off the key frames (one a second), so only an accurate seek
+    // finds it; the picture moves and shows the time, so each frame differs from the next.
+    const Frame grabbed = grabber.GrabFrame(demo, 7.41, 0, 0);
+    ASSERT_EQ(grabbed.width, 1280);
+    ASSERT_EQ(grabbed.height, 720);
+    const Frame decoded = DecodedFrameAt(demo, 7.41);
+    ASSERT_FALSE(decoded.IsEmpty());
+    EXPECT_LT(Difference(grabbed, decoded), 1.0);
+    EXPECT_GT(Difference(grabbed, DecodedFrameAt(demo, 7.0)), 1.0) << "another frame differs";
+}
+
+TEST(GstFrameGrabber, NothingFromAFileThatIsNoVideo) {
+    REQUIRE_FIXTURE(empty, "empty.mp4");
+    GstFrameGrabber grabber;
+    EXPECT_TRUE(grabber.GrabFrame(empty, 1, 0, 0).IsEmpty());
+    EXPECT_TRUE(grabber.GrabFrame(empty + ".missing", 1, 0, 0).IsEmpty());
+}
+
+TEST(GstFrameGrabber, WritesARealJpegFile) {
+    REQUIRE_FIXTURE(clip, "clip-2s.mp4");
+    GstFrameGrabber grabber;
+    const Frame frame = grabber.GrabFrame(clip, 1.0, 0, 0);
+    ASSERT_FALSE(frame.IsEmpty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("shot.jpg");
+    EXPECT_EQ(grabber.WriteJpeg(frame, file, 90), "");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(3) == QByteArray("\xFF\xD8\xFF", 3)) << "the JPEG marker";
+    QImage image;
+    ASSERT_TRUE(image.load(file, "JPEG"));
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    // The first colour bar of the test pattern, as JPEG keeps it.
+    const QRgb pixel = image.pixel(10, 10);
+    const auto* bgrx = reinterpret_cast<const unsigned char*>(frame.pixels.constData()) +
+                       10 * frame.stride + 10 * 4;
+    EXPECT_NEAR(qRed(pixel), bgrx[2], 12);
+    EXPECT_NEAR(qGreen(pixel), bgrx[1], 12);
+    EXPECT_NEAR(qBlue(pixel), bgrx[0], 12);
+
+    EXPECT_NE(grabber.WriteJpeg(frame, dir.filePath("missing/shot.jpg"), 90), "");
+}
+
+TEST(QtClipboard, TheImageRoundTrips) {
+    const QByteArray pixels("\x10\x20\x30\x00\x40\x50\x60\x00", 8);
+    QtClipboard clipboard;
+    clipboard.SetImage(Frame{2, 1, 8, pixels});
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(image.size(), QSize(2, 1));
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x302010u);
+    EXPECT_EQ(image.pixel(1, 0) & 0xFFFFFF, 0x605040u);
+}
+
+} // namespace ov
