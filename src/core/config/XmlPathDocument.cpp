@@ -337,9 +337,19 @@ QByteArray XmlPathDocument::Serialize() {
     std::ostringstream out;
     doc_.save(out, "  ", format, pugi::encoding_utf8);
     // Values never hold a raw line feed (the writer escapes them), so every one ends a line.
-    QByteArray bytes = QByteArray::fromStdString(out.str());
-    bytes.replace("\r\n", "\n");
-    bytes.replace("\n", "\r\n");
+    // One pass: QByteArray::replace on a large document costs more than the rest of the save.
+    const std::string text = out.str();
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::size_t line = end;
+        if (line > from && text[line - 1] == '\r') --line;
+        bytes.append(text.data() + from, static_cast<qsizetype>(line - from));
+        if (end < text.size()) bytes.append("\r\n", 2);
+        from = end + 1;
+    }
     return bytes;
 }
 
