@@ -12,7 +12,8 @@ build=${1:-build}
 build=$(cd "$build" && pwd)
 clip="$build/fixtures/bench-1080p.mp4"
 for f in "$build/orvane-player" "$build/bench/playback" "$build/bench/seek" \
-  "$build/bench/bare-playbin" "$build/bench/ui-latency" "$clip" "$build/fixtures/demo.mp4"; do
+  "$build/bench/bare-playbin" "$build/bench/ui-latency" "$build/bench/resume" \
+  "$build/bench/screenshot" "$clip" "$build/fixtures/demo.mp4"; do
   [ -e "$f" ] || { echo "bench: $f missing (cmake --build $build --target bench)" >&2; exit 2; }
 done
 
@@ -75,3 +76,21 @@ echo
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "UI thread while loading the demo clip:"
 timeout 120 "$build/bench/ui-latency" "$build/fixtures/demo.mp4" "${ORVANE_BENCH_RUNS:-3}"
+echo
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+timeout 120 "$build/bench/resume"
+# A save killed at any moment leaves the old file or the new one, never a torn one.
+cache="$work/MediaCache.xml"
+whole=0
+for i in $(seq 100); do
+  "$build/bench/resume" --save-forever "$cache" &
+  saver=$!
+  sleep "0.$(printf '%03d' $((RANDOM % 300)))"
+  kill -9 "$saver" 2>/dev/null || true
+  wait "$saver" 2>/dev/null || true
+  "$build/bench/resume" --check "$cache" && whole=$((whole + 1))
+done
+echo "resume cache: $whole of 100 saves killed with -9 left a whole file"
+echo
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+timeout 120 "$build/bench/screenshot" "$clip"
