@@ -12,14 +12,15 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ov {
 
 namespace {
 
-// The frame shown at `seconds` when the file is decoded from its start: the last one that
-// begins at or before that time.
-Frame DecodedFrameAt(const QString& path, double seconds) {
+// The frames shown at each of the times (in order) when the file is decoded from its start: the
+// last one that begins at or before each time.
+std::vector<Frame> DecodedFramesAt(const QString& path, std::vector<double> seconds) {
     const QByteArray description = "filesrc location=\"" + QFile::encodeName(path) +
                                    "\" ! decodebin ! videoconvert ! "
                                    "video/x-raw,format=BGRx ! appsink name=s sync=false";
@@ -27,33 +28,36 @@ Frame DecodedFrameAt(const QString& path, double seconds) {
     if (!pipeline) return {};
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "s");
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    std::vector<Frame> frames;
     Frame frame;
-    const auto target = static_cast<GstClockTime>(seconds * GST_SECOND);
-    while (GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink))) {
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
-        const bool done = GST_BUFFER_PTS(buffer) > target;
-        if (!done) {
-            GstVideoInfo info;
-            gst_video_info_from_caps(&info, gst_sample_get_caps(sample));
-            GstMapInfo map;
-            gst_buffer_map(buffer, &map, GST_MAP_READ);
-            frame.width = GST_VIDEO_INFO_WIDTH(&info);
-            frame.height = GST_VIDEO_INFO_HEIGHT(&info);
-            frame.stride = frame.width * 4;
-            frame.pixels.clear();
-            for (int y = 0; y < frame.height; ++y)
-                frame.pixels.append(reinterpret_cast<const char*>(map.data) +
-                                        y * GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
-                                    frame.stride);
-            gst_buffer_unmap(buffer, &map);
-        }
+    while (frames.size() < seconds.size()) {
+        GstSample* sample = gst_app_sink_pull_sample(GST_APP_SINK(sink));
+        GstBuffer* buffer = sample ? gst_sample_get_buffer(sample) : nullptr;
+        // Every time this frame starts after is answered by the frame before it.
+        while (frames.size() < seconds.size() &&
+               (!buffer || GST_BUFFER_PTS(buffer) >
+                               static_cast<GstClockTime>(seconds[frames.size()] * GST_SECOND)))
+            frames.push_back(frame);
+        if (!sample) break;
+        GstVideoInfo info;
+        gst_video_info_from_caps(&info, gst_sample_get_caps(sample));
+        GstMapInfo map;
+        gst_buffer_map(buffer, &map, GST_MAP_READ);
+        frame.width = GST_VIDEO_INFO_WIDTH(&info);
+        frame.height = GST_VIDEO_INFO_HEIGHT(&info);
+        frame.stride = frame.width * 4;
+        frame.pixels.clear();
+        for (int y = 0; y < frame.height; ++y)
+            frame.pixels.append(reinterpret_cast<const char*>(map.data) +
+                                    y * GST_VIDEO_INFO_PLANE_STRIDE(&info, 0),
+                                frame.stride);
+        gst_buffer_unmap(buffer, &map);
         gst_sample_unref(sample);
-        if (done) break;
     }
     gst_object_unref(sink);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
-    return frame;
+    return frames;
 }
 
 // Mean absolute difference of the colour bytes; 255 when the sizes differ.
@@ -78,10 +82,11 @@ TEST(GstFrameGrabber, GrabsTheFrameAtThePosition) {
     const Frame grabbed = grabber.GrabFrame(demo, 7.41, 0, 0);
     ASSERT_EQ(grabbed.width, 1280);
     ASSERT_EQ(grabbed.height, 720);
-    const Frame decoded = DecodedFrameAt(demo, 7.41);
-    ASSERT_FALSE(decoded.IsEmpty());
-    EXPECT_LT(Difference(grabbed, decoded), 1.0);
-    EXPECT_GT(Difference(grabbed, DecodedFrameAt(demo, 7.0)), 1.0) << "another frame differs";
+    const std::vector<Frame> decoded = DecodedFramesAt(demo, {7.0, 7.41});
+    ASSERT_EQ(decoded.size(), 2u);
+    ASSERT_FALSE(decoded[1].IsEmpty());
+    EXPECT_LT(Difference(grabbed, decoded[1]), 1.0);
+    EXPECT_GT(Difference(grabbed, decoded[0]), 1.0) << "the key frame before it differs";
 }
 
 TEST(GstFrameGrabber, NothingFromAFileThatIsNoVideo) {
