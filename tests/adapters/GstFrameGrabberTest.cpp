@@ -89,6 +89,14 @@ TEST(GstFrameGrabber, GrabsTheFrameAtThePosition) {
     EXPECT_GT(Difference(grabbed, decoded[0]), 1.0) << "the key frame before it differs";
 }
 
+TEST(GstFrameGrabber, ThePictureAtItsDisplaySize) {
+    REQUIRE_FIXTURE(anamorphic, "anamorphic-1s.mp4");
+    GstFrameGrabber grabber;
+    const Frame frame = grabber.GrabFrame(anamorphic, 0.5, 0, 0);
+    EXPECT_EQ(frame.width, 427);
+    EXPECT_EQ(frame.height, 240);
+}
+
 TEST(GstFrameGrabber, NothingFromAFileThatIsNoVideo) {
     REQUIRE_FIXTURE(empty, "empty.mp4");
     GstFrameGrabber grabber;
