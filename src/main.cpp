@@ -15,6 +15,7 @@
 #include "ui/MainWindowView.h"
 #include "ui/AboutDialog.h"
 #include "ui/ErrorDialog.h"
+#include "ui/FileInfoDialog.h"
 
 #include <X11/Xlib.h>
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     platform.clipboard = &clipboard;
     platform.showErrorReport = &ov::ErrorDialog::Open;
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
+    platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
