@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the AVI tag reader with libFuzzer for SECONDS (default 600), built with clang and
 # AddressSanitizer/UndefinedBehaviorSanitizer in its own build folder. Seeds: the hand-made
-# files in tests/fuzz/avi-tags/seeds, the regression files and the generated AVI clips.
+# files in tests/fuzz/avi-tags/seeds, the regression files and the generated AVI clips (whole:
+# inputs may be up to 256 KiB).
 # A crash is written to tests/fuzz/avi-tags/regressions/, which the unit tests replay: commit it
 # with the fix.
 set -euo pipefail
@@ -22,5 +23,5 @@ for f in "$CORPUS"/regressions/* build/fixtures/*.avi; do
   [[ -f $f ]] && cp "$f" "$work"/
 done
 
-"$BUILD"/avi-tags-fuzz -max_total_time="$SECONDS_TO_RUN" -max_len=65536 -timeout=10 \
+"$BUILD"/avi-tags-fuzz -max_total_time="$SECONDS_TO_RUN" -max_len=262144 -timeout=10 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$CORPUS"/regressions/ "$work"
