@@ -40,9 +40,8 @@ TEST(FileInformationMediaInfo, SharedValuesAgree) {
         using MediaInfoLib::Stream_Audio;
         using MediaInfoLib::Stream_General;
         using MediaInfoLib::Stream_Video;
-        EXPECT_EQ(Value(rows, "File Size"),
-                  FileSizeText(in.fileSize, QLatin1Char('.')) + " (" +
-                      get(Stream_General, L"FileSize") + " байт)");
+        EXPECT_EQ(Value(rows, "File Size"), FileSizeText(in.fileSize, QLatin1Char('.')) + " (" +
+                                                get(Stream_General, L"FileSize") + " байт)");
         EXPECT_EQ(Value(rows, "Video Size "),
                   get(Stream_Video, L"Width") + " x " + get(Stream_Video, L"Height"));
         EXPECT_EQ(Value(rows, "Frame Count"), get(Stream_Video, L"FrameCount"));

@@ -24,14 +24,18 @@ using test::List;
 using test::Riff;
 
 // The literal's bytes, NULs included, without the terminating one.
-template <std::size_t N> QByteArray Bytes(const char (&text)[N]) { return QByteArray(text, N - 1); }
+template <std::size_t N> QByteArray Bytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
 
 // The file's header, the stream headers and an empty media list, as a muxer writes them.
 QByteArray Headers() {
     return List("hdrl", {Chunk("avih", QByteArray(56, '\0')),
                          List("strl", {Chunk("strh", QByteArray(56, '\0'))})});
 }
-QByteArray Movi() { return List("movi", {Chunk("00dc", QByteArray(100, 'x'))}); }
+QByteArray Movi() {
+    return List("movi", {Chunk("00dc", QByteArray(100, 'x'))});
+}
 
 struct Read {
     AviTags::Status status;
@@ -55,20 +59,21 @@ struct Case {
 };
 
 TEST(AviTags, WalksTheChunkTree) {
-    const QByteArray info = List("INFO", {Chunk("INAM", Bytes("My film") + '\0'),
-                                          Chunk("IART", Bytes("  Someone\t")),
-                                          Chunk("ICMT", Bytes("odd"))});
+    const QByteArray info =
+        List("INFO", {Chunk("INAM", Bytes("My film") + '\0'), Chunk("IART", Bytes("  Someone\t")),
+                      Chunk("ICMT", Bytes("odd"))});
     const QByteArray deep = [] {
         // 10 000 lists, each holding the next; the innermost has a title.
         QByteArray inner = List("INFO", {Chunk("INAM", Bytes("too deep"))});
-        for (int i = 0; i < 10000; ++i) inner = List("deep", {inner});
+        for (int i = 0; i < 10000; ++i)
+            inner = List("deep", {inner});
         return inner;
     }();
     const Case cases[] = {
         {"good INFO list", Riff("AVI ", {Headers(), info, Movi()}), AviTags::Ok, "My film",
          "Someone", "odd", ""},
-        {"INFO after the media", Riff("AVI ", {Headers(), Movi(), info}), AviTags::Ok,
-         "My film", "Someone", "odd", ""},
+        {"INFO after the media", Riff("AVI ", {Headers(), Movi(), info}), AviTags::Ok, "My film",
+         "Someone", "odd", ""},
         {"tags wherever they are in the tree, the last one wins",
          Riff("AVI ", {List("hdrl", {Chunk("INAM", Bytes("first")),
                                      List("strl", {Chunk("ISBJ", Bytes("subject"))})}),
@@ -105,17 +110,15 @@ TEST(AviTags, WalksTheChunkTree) {
         {"a list past its parent's end",
          Riff("AVI ", {ChunkSized("LIST", 0xFFFFFFF0, Bytes("INFO") + Chunk("INAM", "in"))}),
          AviTags::WalkFailed, "in", "", "", ""},
-        {"a list too short for its type", Riff("AVI ", {ChunkSized("LIST", 2, "IN"),
-                                                        Chunk("INAM", Bytes("t"))}),
+        {"a list too short for its type",
+         Riff("AVI ", {ChunkSized("LIST", 2, "IN"), Chunk("INAM", Bytes("t"))}),
          AviTags::WalkFailed, "t", "", "", ""},
-        {"a header cut by its list's end",
-         Riff("AVI ", {Chunk("INAM", Bytes("t")), Bytes("ICM")}), AviTags::WalkFailed, "t", "",
-         "", ""},
-        {"nesting 10 000 deep is passed over",
-         Riff("AVI ", {deep, Chunk("IART", Bytes("after"))}), AviTags::WalkFailed, "", "after",
-         "", ""},
-        {"identifiers are compared exactly", Riff("AVI ", {Chunk("inam", Bytes("t"))}),
-         AviTags::Ok, "", "", "", ""},
+        {"a header cut by its list's end", Riff("AVI ", {Chunk("INAM", Bytes("t")), Bytes("ICM")}),
+         AviTags::WalkFailed, "t", "", "", ""},
+        {"nesting 10 000 deep is passed over", Riff("AVI ", {deep, Chunk("IART", Bytes("after"))}),
+         AviTags::WalkFailed, "", "after", "", ""},
+        {"identifiers are compared exactly", Riff("AVI ", {Chunk("inam", Bytes("t"))}), AviTags::Ok,
+         "", "", "", ""},
         {"not AVI", Riff("WAVE", {Chunk("INAM", Bytes("t"))}), AviTags::NotAvi, "", "", "", ""},
         {"not RIFF", Bytes("RIFX\x04\0\0\0AVI "), AviTags::NotRiff, "", "", "", ""},
         {"shorter than its RIFF size", Riff("AVI ", {Chunk("INAM", Bytes("t"))}).chopped(2),
@@ -141,7 +144,7 @@ TEST(AviTags, TextsAreUtf8OrLatin1TrimmedAndCut) {
         QString text;
     } cases[] = {
         {Bytes("Caf\xC3\xA9"), QStringLiteral("Café")},
-        {Bytes("Caf\xE9"), QStringLiteral("Café")},             // not UTF-8: Latin-1
+        {Bytes("Caf\xE9"), QStringLiteral("Café")}, // not UTF-8: Latin-1
         {Bytes("\xF0\x9F\x8E\xAC film"), QStringLiteral("🎬 film")},
         {Bytes("\0\x01 text \0\0"), QStringLiteral("text")},
         {Bytes("a\0b"), QString("a") + QChar(0) + "b"}, // only the ends are trimmed
@@ -166,7 +169,8 @@ TEST(AviTags, EveryListedIdentifierFillsItsField) {
                          "ISFT", "ITCH", "IDIT", "IWEB", "ISRF", "IMED", "ISRC", "IARL",
                          "ICMS", "IENG", "ICRP", "ISHP", "IDIM", "ILGT", "IDPI", "IPLT"};
     QList<QByteArray> chunks;
-    for (const char* id : ids) chunks << Chunk(id, QByteArray("v-") + id);
+    for (const char* id : ids)
+        chunks << Chunk(id, QByteArray("v-") + id);
     const Read all = ReadBytes(Riff("AVI ", {List("INFO", chunks)}));
     ASSERT_EQ(all.status, AviTags::Ok);
     AviTags tags = all.tags;
@@ -202,8 +206,8 @@ public:
         std::memset(out, 0, count);
         for (const auto& [at, bytes] : regions_) {
             const std::uint64_t from = std::max(at, position_);
-            const std::uint64_t to = std::min(at + static_cast<std::uint64_t>(bytes.size()),
-                                              position_ + count);
+            const std::uint64_t to =
+                std::min(at + static_cast<std::uint64_t>(bytes.size()), position_ + count);
             if (from < to)
                 std::memcpy(out + (from - position_), bytes.constData() + (from - at), to - from);
         }
@@ -295,7 +299,8 @@ TEST(AviTags, ReplaysTheFuzzCorpusAndTheClips) {
     QStringList files;
     for (const char* folder : {"seeds", "regressions"}) {
         const QDir dir(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fuzz/avi-tags/") + folder);
-        for (const QString& name : dir.entryList(QDir::Files)) files << dir.filePath(name);
+        for (const QString& name : dir.entryList(QDir::Files))
+            files << dir.filePath(name);
     }
     ASSERT_FALSE(files.isEmpty());
     for (const QString& path : files) {

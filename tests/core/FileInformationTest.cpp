@@ -1,5 +1,5 @@
-#include "core/actions/Actions.h"
 #include "core/mediainfo/FileInformation.h"
+#include "core/actions/Actions.h"
 #include "core/playback/Loader.h"
 #include "support/Harness.h"
 #include "support/RiffBytes.h"
@@ -55,8 +55,10 @@ TEST(FileInformation, RowsOfAnAviWithTags) {
     facts.audio << mono << stereo;
     summary.Apply(facts);
     // No name: the subject is the title.
-    const AviTags tags = TagsWith({{"ISBJ", "The subject"}, {"IART", "A. Director"},
-                                   {"ICMT", "Nice"}, {"ISFT", "not shown"}});
+    const AviTags tags = TagsWith({{"ISBJ", "The subject"},
+                                   {"IART", "A. Director"},
+                                   {"ICMT", "Nice"},
+                                   {"ISFT", "not shown"}});
 
     FileInfoInput in;
     in.fullPath = summary.FileName;
@@ -148,8 +150,12 @@ TEST(FileInformation, SizeAndFrameRateTexts) {
     const struct {
         double rate;
         const char* text;
-    } rates[] = {{30000.0 / 1001.0, "29.970"}, {25, "25"}, {24000.0 / 1001.0, "23.976"},
-                 {12.5, "12.5"}, {0, "0"}, {120, "120"}};
+    } rates[] = {{30000.0 / 1001.0, "29.970"},
+                 {25, "25"},
+                 {24000.0 / 1001.0, "23.976"},
+                 {12.5, "12.5"},
+                 {0, "0"},
+                 {120, "120"}};
     for (const auto& c : rates) {
         SCOPED_TRACE(c.rate);
         EXPECT_EQ(FrameRateText(c.rate, QLatin1Char('.')), c.text);

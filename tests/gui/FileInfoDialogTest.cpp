@@ -1,4 +1,5 @@
 // The file information dialog: "I" opens it over the real main window, offscreen.
+#include "ui/FileInfoDialog.h"
 #include "core/app/PlayerCore.h"
 #include "core/playback/Loader.h"
 #include "fakes/FakeDialogs.h"
@@ -9,7 +10,6 @@
 #include "fakes/FakeVideoWindow.h"
 #include "support/RiffBytes.h"
 #include "support/TestSupport.h"
-#include "ui/FileInfoDialog.h"
 #include "ui/MainWindowView.h"
 
 #include <QApplication>
@@ -108,7 +108,8 @@ TEST(FileInfoDialog, IOpensItForTheLoadedMovie) {
     EXPECT_EQ(seen.values.last(), "Hello");
 
     // The "I" button opens the same.
-    const auto byButton = w.OpenWith([&] { QTest::mouseClick(w.form->infoButton, Qt::LeftButton); });
+    const auto byButton =
+        w.OpenWith([&] { QTest::mouseClick(w.form->infoButton, Qt::LeftButton); });
     EXPECT_TRUE(byButton.opened);
     EXPECT_EQ(byButton.values, seen.values);
 }

@@ -8,7 +8,8 @@ namespace ov::test {
 // Little-endian 32-bit value.
 inline QByteArray Le32(std::uint32_t v) {
     QByteArray out(4, '\0');
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(v >> (8 * i) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>(v >> (8 * i) & 0xFF);
     return out;
 }
 
@@ -26,13 +27,15 @@ inline QByteArray ChunkSized(const char* id, std::uint32_t size, const QByteArra
 
 inline QByteArray List(const char* type, const QList<QByteArray>& chunks) {
     QByteArray body(type, 4);
-    for (const QByteArray& c : chunks) body += c;
+    for (const QByteArray& c : chunks)
+        body += c;
     return Chunk("LIST", body);
 }
 
 inline QByteArray Riff(const char* form, const QList<QByteArray>& chunks) {
     QByteArray body(form, 4);
-    for (const QByteArray& c : chunks) body += c;
+    for (const QByteArray& c : chunks)
+        body += c;
     return Chunk("RIFF", body);
 }
 

@@ -14,7 +14,9 @@ namespace ov {
 
 namespace {
 
-bool Is(const char (&id)[4], const char* text) { return std::memcmp(id, text, 4) == 0; }
+bool Is(const char (&id)[4], const char* text) {
+    return std::memcmp(id, text, 4) == 0;
+}
 
 std::uint32_t LittleEndian32(const unsigned char* bytes) {
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -36,8 +38,10 @@ QString AviTagText(const char* data, std::size_t size, qsizetype maxChars) {
     if (utf8.hasError()) text = QString::fromLatin1(bytes);
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32) ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32) --last;
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
     // Cut by characters: a surrogate pair is never split.
     qsizetype cut = first;
     for (qsizetype chars = 0; cut < last && chars < maxChars; ++chars)
@@ -45,7 +49,9 @@ QString AviTagText(const char* data, std::size_t size, qsizetype maxChars) {
     return text.mid(first, cut - first);
 }
 
-AviTags::AviTags(QString fileName) : FileName(std::move(fileName)) { ReadTags(); }
+AviTags::AviTags(QString fileName) : FileName(std::move(fileName)) {
+    ReadTags();
+}
 
 void AviTags::ClearTags() {
 #define ORVANE_AVI_TAG_CLEAR(field, id) field.clear();
@@ -60,7 +66,7 @@ bool AviTags::HasTags() const {
 }
 
 QString* AviTags::Field(const char (&id)[4]) {
-#define ORVANE_AVI_TAG_FIND(field, tagId)                                                        \
+#define ORVANE_AVI_TAG_FIND(field, tagId)                                                          \
     if (Is(id, tagId)) return &field;
     ORVANE_AVI_TAGS(ORVANE_AVI_TAG_FIND)
 #undef ORVANE_AVI_TAG_FIND
@@ -196,7 +202,8 @@ bool AviTags::ReadTags(ByteReader& file) {
         status = error ? WalkFailed : Ok;
     } catch (const std::exception& e) {
         // Out of memory is the only thing that can throw here; keep what was read.
-        DebugLog(QStringLiteral("AVI tags: %1 in %2").arg(QString::fromLocal8Bit(e.what()), FileName));
+        DebugLog(
+            QStringLiteral("AVI tags: %1 in %2").arg(QString::fromLocal8Bit(e.what()), FileName));
         status = WalkFailed;
     }
     return status == Ok;

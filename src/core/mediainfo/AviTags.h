@@ -7,17 +7,49 @@ namespace ov {
 class ByteReader;
 
 // The 40 INFO tags an AVI file may carry: field name, chunk identifier (exact case).
-#define ORVANE_AVI_TAGS(X)                                                                       \
-    X(Name, "INAM") X(Artist, "IART") X(Copyright, "ICOP") X(Product, "IPRD")                    \
-    X(CreationDate, "ICRD") X(Genre, "IGNR") X(SecondaryGenre, "ISGN") X(Subject, "ISBJ")        \
-    X(Keywords, "IKEY") X(Comments, "ICMT") X(WrittenBy, "IWRI") X(ProducedBy, "IPRO")           \
-    X(ProductionDesigner, "IPDS") X(EditedBy, "IEDT") X(CostumeDesigner, "ICDS")                 \
-    X(MusicBy, "IMUS") X(ProductionStudio, "ISTD") X(DistributedBy, "IDST") X(Country, "ICNT")   \
-    X(Language, "ILNG") X(Rating, "IRTD") X(Part, "IPRT") X(Frames, "IFRM") X(Starring, "ISTR")  \
-    X(Software, "ISFT") X(Technician, "ITCH") X(DigitizationDate, "IDIT") X(WebPage, "IWEB")     \
-    X(SourceForm, "ISRF") X(Medium, "IMED") X(Source, "ISRC") X(ArchivalLocation, "IARL")        \
-    X(Commissioned, "ICMS") X(Engineer, "IENG") X(Cropped, "ICRP") X(Sharpness, "ISHP")          \
-    X(Dimensions, "IDIM") X(Lightness, "ILGT") X(DotsPerInch, "IDPI") X(Palette, "IPLT")
+// clang-format off
+#define ORVANE_AVI_TAGS(X) \
+    X(Name, "INAM") \
+    X(Artist, "IART") \
+    X(Copyright, "ICOP") \
+    X(Product, "IPRD") \
+    X(CreationDate, "ICRD") \
+    X(Genre, "IGNR") \
+    X(SecondaryGenre, "ISGN") \
+    X(Subject, "ISBJ") \
+    X(Keywords, "IKEY") \
+    X(Comments, "ICMT") \
+    X(WrittenBy, "IWRI") \
+    X(ProducedBy, "IPRO") \
+    X(ProductionDesigner, "IPDS") \
+    X(EditedBy, "IEDT") \
+    X(CostumeDesigner, "ICDS") \
+    X(MusicBy, "IMUS") \
+    X(ProductionStudio, "ISTD") \
+    X(DistributedBy, "IDST") \
+    X(Country, "ICNT") \
+    X(Language, "ILNG") \
+    X(Rating, "IRTD") \
+    X(Part, "IPRT") \
+    X(Frames, "IFRM") \
+    X(Starring, "ISTR") \
+    X(Software, "ISFT") \
+    X(Technician, "ITCH") \
+    X(DigitizationDate, "IDIT") \
+    X(WebPage, "IWEB") \
+    X(SourceForm, "ISRF") \
+    X(Medium, "IMED") \
+    X(Source, "ISRC") \
+    X(ArchivalLocation, "IARL") \
+    X(Commissioned, "ICMS") \
+    X(Engineer, "IENG") \
+    X(Cropped, "ICRP") \
+    X(Sharpness, "ISHP") \
+    X(Dimensions, "IDIM") \
+    X(Lightness, "ILGT") \
+    X(DotsPerInch, "IDPI") \
+    X(Palette, "IPLT")
+// clang-format on
 
 // Reads the INFO tags of an AVI file by walking its RIFF chunks. The file chose every size in
 // it, so the walk trusts none: sizes are clamped to their list and the file, positions only
@@ -25,13 +57,13 @@ class ByteReader;
 class AviTags {
 public:
     enum Status : std::uint8_t {
-        Ok = 0,            // tags read without error
-        OpenFailed = 1,    // missing or unreadable
-        HeaderFailed = 2,  // the first 8 bytes or the form type could not be read
-        NotRiff = 3,       // does not begin with "RIFF"
-        Truncated = 4,     // shorter than the RIFF size + 8
-        NotAvi = 5,        // the form type is not "AVI "
-        WalkFailed = 6,    // damage in the chunk walk; the tags found stay filled
+        Ok = 0,           // tags read without error
+        OpenFailed = 1,   // missing or unreadable
+        HeaderFailed = 2, // the first 8 bytes or the form type could not be read
+        NotRiff = 3,      // does not begin with "RIFF"
+        Truncated = 4,    // shorter than the RIFF size + 8
+        NotAvi = 5,       // the form type is not "AVI "
+        WalkFailed = 6,   // damage in the chunk walk; the tags found stay filled
     };
 
     AviTags() = default;

@@ -13,7 +13,9 @@ ByteFile::ByteFile(QString fileName, std::uint8_t userByte)
     Open();
 }
 
-ByteFile::~ByteFile() { Close(); }
+ByteFile::~ByteFile() {
+    Close();
+}
 
 bool ByteFile::Open() {
     Close();
@@ -91,11 +93,17 @@ bool ByteFile::Seek(std::uint64_t position) {
     return true;
 }
 
-std::uint64_t ByteFile::GetPosition() const { return IsOpen() ? position_ : 0; }
+std::uint64_t ByteFile::GetPosition() const {
+    return IsOpen() ? position_ : 0;
+}
 
-std::uint64_t ByteFile::GetSize() const { return IsOpen() ? size_ : 0; }
+std::uint64_t ByteFile::GetSize() const {
+    return IsOpen() ? size_ : 0;
+}
 
-bool ByteFile::Eof() const { return IsOpen() && position_ >= size_; }
+bool ByteFile::Eof() const {
+    return IsOpen() && position_ >= size_;
+}
 
 bool MemoryByteReader::Read(void* buffer, std::size_t count) {
     if (position_ > size_ || count > size_ - position_) {

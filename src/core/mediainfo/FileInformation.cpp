@@ -68,7 +68,8 @@ FileInformation ComposeFileInformation(const FileInfoInput& in) {
     if (!video.FourCC.isEmpty()) add(QStringLiteral("Codec FourCC"), video.FourCC);
     const QString rate = FrameRateText(video.FrameRate, in.decimalPoint);
     if (!rate.isEmpty()) add(QStringLiteral("Frame Rate"), rate + QStringLiteral(" Hz."));
-    if (video.FrameCount != 0) add(QStringLiteral("Frame Count"), QString::number(video.FrameCount));
+    if (video.FrameCount != 0)
+        add(QStringLiteral("Frame Count"), QString::number(video.FrameCount));
 
     if (summary && summary->AudioStreamCount() > 0) {
         add(blank, blank);
@@ -79,8 +80,8 @@ FileInformation ComposeFileInformation(const FileInfoInput& in) {
             add(QStringLiteral("Codec"), audio.CodecName);
             if (!audio.AdditionalInfo.isEmpty())
                 add(QStringLiteral("Add. information"), audio.AdditionalInfo);
-            add(QStringLiteral("Duration"),
-                audio.DurationText + QStringLiteral(" (") + audio.DurationMs + QStringLiteral(" ms.)"));
+            add(QStringLiteral("Duration"), audio.DurationText + QStringLiteral(" (") +
+                                                audio.DurationMs + QStringLiteral(" ms.)"));
             add(QStringLiteral("File Format"),
                 audio.Channels.toInt() >= 2 ? audio.SampleRate + QStringLiteral(" mHz, Stereo")
                                             : audio.SampleRate + QStringLiteral("mHz, Mono"));
@@ -90,11 +91,13 @@ FileInformation ComposeFileInformation(const FileInfoInput& in) {
     if (tagged) {
         add(blank, blank);
         const AviTags& t = *in.tags;
-        const std::pair<const char*, const QString*> shown[] = {
-            {"Director", &t.Artist},          {"Copyright", &t.Copyright},
-            {"Creation date", &t.CreationDate}, {"Genre", &t.Genre},
-            {"Second Genre", &t.SecondaryGenre}, {"Keywords", &t.Keywords},
-            {"Comments", &t.Comments}};
+        const std::pair<const char*, const QString*> shown[] = {{"Director", &t.Artist},
+                                                                {"Copyright", &t.Copyright},
+                                                                {"Creation date", &t.CreationDate},
+                                                                {"Genre", &t.Genre},
+                                                                {"Second Genre", &t.SecondaryGenre},
+                                                                {"Keywords", &t.Keywords},
+                                                                {"Comments", &t.Comments}};
         for (const auto& [key, value] : shown)
             if (!value->isEmpty()) add(QLatin1String(key), *value);
     }
