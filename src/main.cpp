@@ -16,6 +16,7 @@
 #include "ui/MainWindowView.h"
 #include "ui/AboutDialog.h"
 #include "ui/ErrorDialog.h"
+#include "ui/FileInfoDialog.h"
 
 #include <X11/Xlib.h>
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     platform.frameGrabber = &frameGrabber;
     platform.showErrorReport = &ov::ErrorDialog::Open;
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
+    platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);

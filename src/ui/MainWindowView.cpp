@@ -144,6 +144,12 @@ void MainWindowView::SetCore(PlayerCore* core) {
                 core.actions->Run(ActionHandler(ActionOp::ui_About));
             });
     });
+    connect(infoButton, &QPushButton::clicked, this, [this] {
+        if (core_)
+            Event(*core_, [](PlayerCore& core) {
+                core.actions->Run(ActionHandler(ActionOp::ui_ShowVideoInfo));
+            });
+    });
     connect(hideButton, &QToolButton::clicked, this, [this] {
         if (core_)
             Event(*core_, [](PlayerCore& core) {

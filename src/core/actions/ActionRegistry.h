@@ -19,7 +19,7 @@ namespace ov {
     X(ui_appOnTop, "Application: Always on top", ui_appOnTop) \
     X(ui_MinimizeApp, "Application: Minimize", ui_MinimizeApp) \
     X(ui_ShowOVOptions, "Application: Preferences menu", nullptr) \
-    X(ui_ShowVideoInfo, "Application: File information", nullptr) \
+    X(ui_ShowVideoInfo, "Application: File information", ShowFileInformation) \
     X(ui_ShowPlaylist, "Application: Show playlist", ui_ShowPlaylist) \
     X(ui_OpenMedia1, "Application: Open a new movie", ui_OpenMedia1) \
     X(ui_OpenMedia, "Playback: Play/Pause", ui_OpenMedia) \

@@ -6,6 +6,7 @@
 #include "core/app/TrayIcon.h"
 #include "core/app/Product.h"
 #include "core/app/WindowActions.h"
+#include "core/mediainfo/FileInformation.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Screenshots.h"

@@ -11,6 +11,7 @@
 #include "core/config/ConfigRecord.h"
 #include "core/controls/SeekBar.h"
 #include "core/playback/MovieState.h"
+#include "core/mediainfo/FileInformation.h"
 #include "core/mediainfo/MediaSummary.h"
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
@@ -54,6 +55,7 @@ struct Platform {
     FrameGrabber* frameGrabber = nullptr;
     ShowErrorReport showErrorReport{};
     ShowAboutBox showAboutBox{};
+    ShowFileInformationBox showFileInformation{};
     // Later starts of the player reach this one through it.
     InstanceGuard* instanceGuard = nullptr;
 };
