@@ -1,5 +1,6 @@
 // Process entry: priority, the one-player rule, then the main window and its message loop.
 #include "adapters/desktop/LinuxSystemInfo.h"
+#include "adapters/desktop/LogindPower.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
 #include "adapters/mediainfo/MediaInfoLibReader.h"
@@ -50,12 +51,14 @@ int main(int argc, char** argv) {
     // The tray outlives the core that uses it.
     ov::QtClipboard clipboard;
     ov::QtTray tray(&form);
+    ov::LogindPower power;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
     platform.showErrorReport = &ov::ErrorDialog::Open;
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
     platform.instanceGuard = &guard;
+    platform.power = &power;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 
