@@ -38,10 +38,10 @@ void PowerOffComputer(PlayerCore& w) {
         // The user may have closed the player while the system asked for authorization.
         if (!w.Accepting()) return;
         PublishScope scope(w);
-        if (answer != PowerOffAnswer::Requested)
-            DebugLog(QStringLiteral("FAIL: power off refused (%1).").arg(static_cast<int>(answer)));
-        if (const auto box = ExitErrorFor(answer))
+        if (const auto box = ExitErrorFor(answer)) {
+            DebugLog("FAIL: no power-off: " + box->title);
             w.platform.dialogs.MessageBox(box->text, box->title, MessageButtons::Ok);
+        }
         // The player closes even when the computer stays on.
         if (w.Accepting()) w.platform.view.CloseWindow();
     };
