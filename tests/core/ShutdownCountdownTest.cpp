@@ -258,3 +258,17 @@ TEST(EndOfPlaylist, TheWindowClosesWhenTheAnswerComes) {
         EXPECT_EQ(p.view.calls.count("CloseWindow"), 1);
     }
 }
+
+// Closed by other means while counting (the session ending): nothing fires into the closed
+// player and nothing is powered off.
+TEST(EndOfPlaylist, ACloseWhileCountingStopsTheCountdown) {
+    AtLastEntry p(2);
+    p.graph.RaiseGraphComplete();
+    p.clock.Advance(5000);
+    p.view.CloseWindow();
+    EXPECT_FALSE(p.window->shutdown.Running());
+    EXPECT_FALSE(p.window->shutdown.shutdownTimer().Active());
+    EXPECT_FALSE(p.window->shutdown.addShutdownTimer().Active());
+    p.clock.Advance(60000);
+    EXPECT_EQ(p.power.powerOffRequests, 0);
+}
