@@ -21,12 +21,14 @@ class FakeLogind : public QObject, protected QDBusContext {
 public:
     QString can = QStringLiteral("yes");
     bool refuse = false;
-    QList<bool> powerOffs; // the interactive flag of each request
+    int powerOffs = 0;
+    bool interactive = false; // the last request's flag
 
 public slots:
     QString CanPowerOff() { return can; }
     void PowerOff(bool interactive) {
-        powerOffs << interactive;
+        ++powerOffs;
+        this->interactive = interactive;
         if (refuse)
             sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
                            QStringLiteral("Interactive authentication required."));
@@ -64,10 +66,11 @@ TEST(LogindPower, AnswersByWhatLogindSays) {
         SCOPED_TRACE(std::string(c.can) + (c.refuse ? ", refused" : ""));
         logind.can = QString::fromLatin1(c.can);
         logind.refuse = c.refuse;
-        logind.powerOffs.clear();
+        logind.powerOffs = 0;
+        logind.interactive = false;
         EXPECT_EQ(Ask(power), c.answer);
-        EXPECT_EQ(logind.powerOffs, c.requested ? QList<bool>{true} : QList<bool>{})
-            << "asked interactively, and only when allowed";
+        EXPECT_EQ(logind.powerOffs, c.requested ? 1 : 0) << "only when allowed";
+        EXPECT_EQ(logind.interactive, c.requested) << "the user may be asked to authorize it";
     }
 }
 
