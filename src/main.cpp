@@ -1,5 +1,6 @@
 // Process entry: priority, the one-player rule, then the main window and its message loop.
 #include "adapters/desktop/LinuxSystemInfo.h"
+#include "adapters/desktop/LogindPower.h"
 #include "adapters/gst/GstFrameGrabber.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     ov::QtClipboard clipboard;
     ov::GstFrameGrabber frameGrabber;
     ov::QtTray tray(&form);
+    ov::LogindPower power;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
     platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
+    platform.power = &power;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 

@@ -11,6 +11,8 @@
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
 #include "ui/SeekBarWidget.h"
+#include "ui/ShutdownDialog.h"
+#include "core/playlist/PowerOff.h"
 #include "ui/UiColors.h"
 
 #include <QApplication>
@@ -124,6 +126,14 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     layout->addWidget(titlePanel);
     layout->addWidget(splitter, 1);
     layout->addWidget(controlPanel);
+
+    shutdownDialog = new ShutdownDialog(this);
+    shutdownDialog->OnShutdownNow = [this] {
+        if (core_) Event(*core_, btnOnClick);
+    };
+    shutdownDialog->OnCancel = [this] {
+        if (core_) Event(*core_, btnCancelClick);
+    };
 }
 
 MainWindowView::~MainWindowView() {
@@ -315,6 +325,7 @@ void MainWindowView::Render(const ViewModel& m) {
     setMinimumSize(m.minWidth, m.minHeight);
     ApplyHintTiming(m.hintPauseMs, m.hintHidePauseMs);
     RenderOverlay(m);
+    shutdownDialog->Render(m.shutdownDialog);
     if (playlistBox->count() != m.playlist.Count() || !SameItems(playlistBox, m.playlist.items)) {
         playlistBox->clear();
         playlistBox->addItems(m.playlist.items);

@@ -20,6 +20,7 @@ namespace ov {
 
 class PlayerCore;
 class SeekBarWidget;
+class ShutdownDialog;
 
 // The borderless main window. It shows what the core computed and forwards the user's
 // gestures to it.
@@ -72,6 +73,8 @@ public:
     QWidget* videoScreen = nullptr;
     QLabel* logo = nullptr;
     QLabel* overlayLabel = nullptr;
+    // The power-off countdown dialog, made hidden with the window.
+    ShutdownDialog* shutdownDialog = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,26 +11,34 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace ov::test {
 
-// Never powers anything off: it only counts the requests.
+// Never powers anything off: it records the requests and answers as scripted, at once or,
+// with answerOnDemand, when Answer() says so.
 class FakePower : public Power {
 public:
-    bool RequestShutdownPrivilege() override {
-        ++privilegeRequests;
-        return privilegeGranted;
-    }
-    bool PowerOff() override {
+    void PowerOff(Answered answered) override {
         ++powerOffRequests;
-        return powerOffAccepted;
+        if (onPowerOff) onPowerOff();
+        if (answerOnDemand) {
+            pending = std::move(answered);
+            return;
+        }
+        answered(answer);
     }
-    int privilegeRequests = 0;
+    void Answer() {
+        if (auto done = std::exchange(pending, {})) done(answer);
+    }
     int powerOffRequests = 0;
-    bool privilegeGranted = true;
-    bool powerOffAccepted = true;
+    PowerOffAnswer answer = PowerOffAnswer::Requested;
+    bool answerOnDemand = false;
+    Answered pending;
+    // Runs when the request is made, before any answer.
+    std::function<void()> onPowerOff;
 };
 
 class FakeClipboard : public Clipboard {

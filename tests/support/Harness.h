@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/PlayerCore.h"
 #include "core/system/DebugLog.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeInstanceGuard.h"
 #include "fakes/FakeMainView.h"
@@ -29,6 +30,8 @@ struct Harness {
         SetLogSink(&log);
         Platform platform{graph, video, system, dialogs, shell, view, mediaInfo};
         platform.instanceGuard = &guard;
+        platform.power = &power;
+        platform.makeTimer = clock.Factory();
         window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
     }
@@ -49,6 +52,9 @@ struct Harness {
     FakeMainView view;
     FakeMediaInfoReader mediaInfo;
     FakeInstanceGuard guard;
+    FakePower power;
+    // Drives the timers of the power-off countdown.
+    FakeClock clock;
     std::unique_ptr<PlayerCore> window;
 };
 

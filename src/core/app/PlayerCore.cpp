@@ -11,6 +11,7 @@
 #include "core/playback/Loader.h"
 #include "core/playback/ResumeCache.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/PowerOff.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"
@@ -30,7 +31,9 @@ namespace ov {
 
 PlayerCore::PlayerCore(Platform p, QStringList arguments)
     : platform(p), errorReporter(p.system, p.clipboard, p.showErrorReport),
-      mediaSummary(p.mediaInfo), arguments_(std::move(arguments)) {
+      mediaSummary(p.mediaInfo),
+      shutdown(p.makeTimer ? p.makeTimer : TimerFactory(QtTimer::Make)),
+      arguments_(std::move(arguments)) {
     // Every event from the platform is an entry point: it shows its changes once.
     const auto entry = [this](auto handler) {
         return [this, handler](auto&&... args) {
@@ -54,6 +57,8 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
         FilterGraph1DurationChanged(*this);
     });
     QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
+    shutdown.OnChanged = [this] { MarkChanged(); };
+    shutdown.OnExpired = entry([this] { PowerOffComputer(*this); });
     cursorRestoreTimer.setInterval(1000);
     QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
                      entry([this] { CursorRestoreTimerFired(*this); }));
@@ -117,6 +122,7 @@ void PlayerCore::Project() {
     model.playlist = playlist;
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
+    model.shutdownDialog = {shutdown.Running(), shutdown.Seconds()};
     // After the close the window keeps what it showed last.
     if (movie) model.maximized = movie->FullScreen;
     if (ui) {
@@ -318,6 +324,12 @@ void PlayerCore::actionCloseProgramClick() {
 }
 
 void PlayerCore::ExitProgram() {
+    SaveExitState();
+    // 5
+    platform.view.CloseWindow();
+}
+
+void PlayerCore::SaveExitState() {
     // 1
     if (movie && movie->Opened && config && config->ovSeekToLastStop) SaveCurrentVideoPos(*this);
     // 2
@@ -325,8 +337,6 @@ void PlayerCore::ExitProgram() {
     // 3
     ShowOverlayText(*this, QString(), 3, 0);
     // 4: the playlist file is written by the playlist when it is remembered.
-    // 5
-    platform.view.CloseWindow();
 }
 
 void PlayerCore::FormClose() {
@@ -347,6 +357,7 @@ void PlayerCore::FormClose() {
     overlay.timer.stop();
     clickTimer.stop();
     cursorRestoreTimer.stop();
+    shutdown.Cancel();
     releasePending_ = true;
     QMetaObject::invokeMethod(&releaseContext_, [this] { ReleaseRecords(); },
                               Qt::QueuedConnection);

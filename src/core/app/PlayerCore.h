@@ -16,6 +16,8 @@
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
 #include "core/playlist/PlaylistRecord.h"
+#include "core/playlist/ShutdownCountdown.h"
+#include "core/app/Timer.h"
 #include "ports/SystemInfo.h"
 
 #include <QStringList>
@@ -38,6 +40,7 @@ class Tray;
 class Clipboard;
 class FrameGrabber;
 class InstanceGuard;
+class Power;
 
 // The platform the main window works through.
 struct Platform {
@@ -58,6 +61,10 @@ struct Platform {
     ShowFileInformationBox showFileInformation{};
     // Later starts of the player reach this one through it.
     InstanceGuard* instanceGuard = nullptr;
+    // Turning the computer off at the end of the playlist.
+    Power* power = nullptr;
+    // The countdown's timers; QTimer when not given.
+    TimerFactory makeTimer{};
 };
 
 // The main window's behaviour: start-up, the exit sequence and the close handling. It owns the
@@ -73,6 +80,8 @@ public:
     void FormCreate();
     // The exit sequence of the close button and the exit action.
     void ExitProgram();
+    // The exit sequence's saves (resume position, autosave state, playlist) without the close.
+    void SaveExitState();
     // The close button "X": disables itself, then exits.
     void actionCloseProgramClick();
     // Runs whenever the main window closes, whatever asked for it. The records are released in
@@ -155,6 +164,8 @@ public:
     MediaSummary mediaSummary;
     // The load waiting for the graph and the media analysis, if any.
     LoadInProgress loading;
+    // The power-off countdown at the end of the playlist, and its dialog's state.
+    ShutdownCountdown shutdown;
 
 private:
     friend class PublishScope;

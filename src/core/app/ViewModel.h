@@ -51,6 +51,13 @@ struct PlaylistBox {
     }
 };
 
+// The power-off countdown dialog: whether it is up and the seconds it shows.
+struct CountdownDialog {
+    bool shown = false;
+    int seconds = 0;
+    bool operator==(const CountdownDialog&) const = default;
+};
+
 // Everything the main window shows, as the core computed it. The view renders it and decides
 // nothing of its own.
 struct ViewModel {
@@ -86,6 +93,7 @@ struct ViewModel {
     // Counts changes of the seek bar, whose state the core keeps: the view draws the bar again
     // when this changes.
     int seekBarSerial = 0;
+    CountdownDialog shutdownDialog;
 };
 
 } // namespace ov

@@ -44,8 +44,18 @@ void AdvanceAfterEnd(PlayerCore& w) {
 }
 
 void PlaylistEnded(PlayerCore& w) {
-    // 1: close the player. Turning the computer off comes with the countdown dialog.
-    if (w.config->pIfEnd == 1) w.ExitProgram();
+    switch (w.config->pIfEnd) {
+    case 1:
+        w.ExitProgram();
+        break;
+    case 2:
+        // The player stays at the end of the last movie while the countdown runs.
+        w.shutdown.Start();
+        break;
+    default:
+        // "Do nothing", and any value the settings file should not hold.
+        break;
+    }
 }
 
 void UpdatePlaylistButtons(PlayerCore& w) {
