@@ -1,10 +1,12 @@
 #pragma once
 #include "core/app/MainView.h"
+#include "core/playlist/PlaylistView.h"
 
 #include <QWidget>
 #include <functional>
 #include <QEvent>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 class QKeyEvent;
@@ -20,6 +22,7 @@ namespace ov {
 
 class PlayerCore;
 class SeekBarWidget;
+class PlaylistDelegate;
 
 // The borderless main window. It shows what the core computed and forwards the user's
 // gestures to it.
@@ -68,6 +71,11 @@ public:
     SeekBarWidget* seekBar = nullptr;
     QWidget* playlistPanel = nullptr;
     QListWidget* playlistBox = nullptr;
+    // "+", "-", "del", "123", "^", "v", ">", "<", in PlaylistButton order.
+    std::array<QPushButton*, kPlaylistButtonCount> playlistButtons{};
+    QPushButton* PlaylistButtonWidget(PlaylistButton b) const {
+        return playlistButtons[static_cast<int>(b)];
+    }
     QSplitter* splitter = nullptr;
     QWidget* videoScreen = nullptr;
     QLabel* logo = nullptr;
@@ -87,6 +95,12 @@ private:
     void BuildTitlePanel();
     void BuildControlPanel();
     void BuildPlaylistPanel();
+    void ConnectPlaylistPanel();
+    // The panel's layout rule, for its size now.
+    void LayOutPlaylistPanel();
+    void RenderPlaylist(const ViewModel& m);
+    // The hint over the list; true when the event is handled.
+    bool PlaylistHintEvent(QEvent* event);
     void AttachSeekBar();
     void LayOutVideoChildren();
     void RenderOverlay(const ViewModel& model);
@@ -96,6 +110,9 @@ private:
     void WatchWindowMove(QEvent* event);
 
     PlayerCore* core_ = nullptr;
+    PlaylistDelegate* playlistDelegate_ = nullptr;
+    PlaylistHint playlistHint_;
+    QString loadedPath_;
     int appliedBoundsSerial_ = -1;
     int appliedPlaylistWidth_ = -1;
     int appliedSeekBarSerial_ = -1;

@@ -4,6 +4,8 @@
 #include "core/config/ConfigRecord.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/PlaylistOps.h"
+#include "core/playlist/PlaylistOps.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -117,7 +119,8 @@ TEST(MainWindowGui, RightClickHidesEveryPanel) {
 
 TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     Gui g;
-    g.core->playlist.items = {"1.avi", "2.avi"};
+    AppendPlaylistEntry(*g.core, "/films/1.avi");
+    AppendPlaylistEntry(*g.core, "/films/2.avi");
     g.core->playlist.ItemIndex = 0;
     g.core->layout.playlistShown = true;
     g.core->MarkChanged();

@@ -9,6 +9,7 @@
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/PlaylistOps.h"
 #include "ports/MediaGraph.h"
 
 namespace ov {
