@@ -264,6 +264,17 @@ TEST(Playlist, AddingRule) {
     EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/many/7.avi")) << "a listed file is no refusal";
 }
 
+TEST(Playlist, AFileOpenedByALaterStartBecomesTheCurrentEntry) {
+    Listed l(2);
+    OpenMedia(*l.window, l.paths[0], true);
+    OpenMedia(*l.window, l.paths[1], true);
+    EXPECT_EQ(l.Names(), "a,b");
+    EXPECT_EQ(l.list().CurrentIndex, 1);
+    EXPECT_EQ(l.list().ItemIndex, 1);
+    EXPECT_EQ(l.list().Entry(1).Duration, "02:00");
+    EXPECT_EQ(l.list().Entry(0).Duration, "01:00");
+}
+
 TEST(Playlist, SortAndClipboard) {
     Listed l(1);
     SortPlaylist(*l.window);

@@ -207,6 +207,13 @@ void FinishLoading(PlayerCore& w) {
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     if (addToPlaylist) {
         AddPlaylistEntryAsCurrent(w, path);
+        // The file's entry is the one that plays: its duration is recorded there, and ">"
+        // goes on from it. At start-up the list is empty, so this is position 0.
+        const int p = w.playlist.IndexOfPath(path);
+        if (p >= 0) {
+            w.playlist.CurrentIndex = p;
+            w.playlist.ItemIndex = p;
+        }
         InitializeMovie(w, path);
         return;
     }
