@@ -29,6 +29,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -378,4 +379,30 @@ TEST(MainWindowGui, PlaylistPanelLayoutAndLines) {
     EXPECT_EQ(at(100, 8), QColor(255, 0, 0));
     EXPECT_EQ(at(100, 24), QColor(0, 0, 128));
     EXPECT_EQ(at(100, 100), QColor(0, 0, 128));
+}
+
+TEST(MainWindowGui, PlaylistHintShowsTheLoadedPathWhenTheListIsTooNarrow) {
+    Gui g;
+    g.core->layout.playlistShown = true;
+    const QString path =
+        g.home.filePath("a folder with a rather long name/and another one below it/movie.avi");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    g.mediaInfo.SetPicture(path, 320, 240);
+    OpenMedia(*g.core, path, true);
+    g.form->playlistPanel->resize(107, 319);
+    QWidget* viewport = g.form->playlistBox->viewport();
+    const QRect line = g.form->playlistBox->visualItemRect(g.form->playlistBox->item(0));
+    const auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+    };
+    moveTo(line.center());
+    EXPECT_EQ(QToolTip::text(), path);
+    moveTo(QPoint(10, line.bottom() + 40)); // below the last line: the hint goes
+    EXPECT_TRUE(test::WaitUntil([] { return QToolTip::text().isEmpty(); }, 2000));
 }
