@@ -137,6 +137,8 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
 }
 
 MainWindowView::~MainWindowView() {
+    delete playlistPanelHook_;
+    delete playlistHintHook_;
     DetachCore();
     qApp->removeEventFilter(this);
     if (auto* app = qobject_cast<OrvaneApplication*>(qApp)) app->onException = nullptr;
@@ -270,7 +272,7 @@ void MainWindowView::BuildPlaylistPanel() {
     playlistPanel = new QWidget(this);
     playlistPanel->setObjectName(QStringLiteral("plUIElementsPanel"));
     playlistPanel->setMinimumWidth(kPlaylistPanelDesignWidth);
-    new EventHook(playlistPanel, [this](QEvent* event) {
+    playlistPanelHook_ = new EventHook(playlistPanel, [this](QEvent* event) {
         if (event->type() == QEvent::Resize) LayOutPlaylistPanel();
         return false;
     });
@@ -281,7 +283,8 @@ void MainWindowView::BuildPlaylistPanel() {
     playlistBox->setFocusPolicy(Qt::ClickFocus);
     playlistBox->setFrameShape(QFrame::NoFrame);
     playlistBox->setMouseTracking(true);
-    new EventHook(playlistBox->viewport(), [this](QEvent* event) { return PlaylistHintEvent(event); });
+    playlistHintHook_ = new EventHook(playlistBox->viewport(),
+                                      [this](QEvent* event) { return PlaylistHintEvent(event); });
     playlistDelegate_ = new PlaylistDelegate(playlistBox);
     playlistBox->setItemDelegate(playlistDelegate_);
     static const char* const names[] = {"plAddBtn", "plDropBtn", "plEraseAll", "plSortBtn",

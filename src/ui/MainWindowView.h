@@ -111,6 +111,9 @@ private:
 
     PlayerCore* core_ = nullptr;
     PlaylistDelegate* playlistDelegate_ = nullptr;
+    // The panel's and the list's event hooks call into this window: they go before it does.
+    QObject* playlistPanelHook_ = nullptr;
+    QObject* playlistHintHook_ = nullptr;
     PlaylistHint playlistHint_;
     QString loadedPath_;
     int appliedBoundsSerial_ = -1;
