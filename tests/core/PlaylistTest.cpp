@@ -68,10 +68,12 @@ struct Listed : Harness {
 TEST(Shuffle, TheGeneratorIsTheSpecifiedLcg) {
     ShuffleRandom r(12345);
     std::vector<int> drawn;
-    for (int i = 0; i < 8; ++i) drawn.push_back(r.Below(10));
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(r.Below(10));
     EXPECT_EQ(drawn, (std::vector<int>{3, 2, 0, 5, 6, 3, 4, 0}));
     std::uint32_t seed = 12345;
-    for (int i = 0; i < 8; ++i) seed = seed * 134775813u + 1u;
+    for (int i = 0; i < 8; ++i)
+        seed = seed * 134775813u + 1u;
     EXPECT_EQ(r.Seed(), seed);
 }
 
@@ -96,7 +98,8 @@ TEST(Shuffle, SequencesOverAFixedSeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Shuffle s(c.first, c.seed);
-        for (const auto& [range, value] : c.calls) EXPECT_EQ(s.Next(range), value) << range;
+        for (const auto& [range, value] : c.calls)
+            EXPECT_EQ(s.Next(range), value) << range;
     }
 }
 
@@ -148,7 +151,8 @@ TEST(Playlist, EditingMovesTheSlotsWithTheirEntries) {
         Listed l(4);
         l.Play(c.current);
         ASSERT_TRUE(l.window->movie->Opened);
-        for (int p = 0; p < 4; ++p) l.list().SetDuration(p, QString("D%1").arg(p));
+        for (int p = 0; p < 4; ++p)
+            l.list().SetDuration(p, QString("D%1").arg(p));
         PlaylistSelectionChanged(*l.window, c.selected);
         c.op(*l.window);
         EXPECT_EQ(l.Names(), c.names);
@@ -163,7 +167,8 @@ TEST(Playlist, EditingMovesTheSlotsWithTheirEntries) {
 TEST(Playlist, MovingTheCurrentEntryDownTwiceAndUpOnce) {
     Listed l(3);
     l.Play(0);
-    for (int p = 0; p < 3; ++p) l.list().SetDuration(p, QString("D%1").arg(p));
+    for (int p = 0; p < 3; ++p)
+        l.list().SetDuration(p, QString("D%1").arg(p));
     MoveEntryDown(*l.window);
     MoveEntryDown(*l.window);
     MoveEntryUp(*l.window);
@@ -248,8 +253,10 @@ TEST(Playlist, PlaySelected) {
 TEST(Playlist, AddingRule) {
     Listed l(0);
     EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season1/episode01.mkv"));
-    EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season2/episode01.mkv")) << "same name, other file";
-    EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season1/EPISODE01.mkv")) << "paths keep their case";
+    EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season2/episode01.mkv"))
+        << "same name, other file";
+    EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season1/EPISODE01.mkv"))
+        << "paths keep their case";
     EXPECT_TRUE(AppendPlaylistEntry(*l.window, "/Season1/episode01.mkv"));
     EXPECT_EQ(l.list().Count(), 3) << "the same path is listed once";
     EXPECT_EQ(l.list().Entry(1).Folder, "/Season2/");
@@ -380,8 +387,7 @@ TEST(PlaylistView, LineTexts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlaylistLineText(2, "c.avi", "01:30", c.numbers, c.durations), c.text);
-    EXPECT_EQ(PlaylistLineText(0, "new.avi", "", false, true), " new.avi []")
-        << "never loaded";
+    EXPECT_EQ(PlaylistLineText(0, "new.avi", "", false, true), " new.avi []") << "never loaded";
 }
 
 TEST(PlaylistView, PanelLayout) {
@@ -390,9 +396,27 @@ TEST(PlaylistView, PanelLayout) {
         int listHeight;
         PanelPoint add, drop, erase, sort, up, down, next, prev;
     } cases[] = {
-        {107, 319, 276, {3, 279}, {3, 299}, {29, 279}, {29, 299}, {55, 279}, {55, 299},
-         {81, 279}, {81, 299}},
-        {200, 43, 0, {50, 3}, {50, 23}, {76, 3}, {76, 23}, {102, 3}, {102, 23}, {128, 3},
+        {107,
+         319,
+         276,
+         {3, 279},
+         {3, 299},
+         {29, 279},
+         {29, 299},
+         {55, 279},
+         {55, 299},
+         {81, 279},
+         {81, 299}},
+        {200,
+         43,
+         0,
+         {50, 3},
+         {50, 23},
+         {76, 3},
+         {76, 23},
+         {102, 3},
+         {102, 23},
+         {128, 3},
          {128, 23}},
     };
     for (const Case& c : cases) {

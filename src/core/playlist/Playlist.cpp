@@ -7,7 +7,8 @@ namespace ov {
 QStringList Playlist::Names() const {
     QStringList names;
     names.reserve(Count());
-    for (const PlaylistEntry& e : entries_) names << e.Name;
+    for (const PlaylistEntry& e : entries_)
+        names << e.Name;
     return names;
 }
 
@@ -28,10 +29,13 @@ void Playlist::Remove(int p) {
 }
 
 void Playlist::Swap(int a, int b) {
-    if (Valid(a) && Valid(b)) std::swap(entries_[static_cast<std::size_t>(a)], entries_[static_cast<std::size_t>(b)]);
+    if (Valid(a) && Valid(b))
+        std::swap(entries_[static_cast<std::size_t>(a)], entries_[static_cast<std::size_t>(b)]);
 }
 
-void Playlist::Clear() { entries_.clear(); }
+void Playlist::Clear() {
+    entries_.clear();
+}
 
 void Playlist::SetDuration(int p, const QString& text) {
     if (Valid(p)) entries_[static_cast<std::size_t>(p)].Duration = text.left(255);

@@ -57,8 +57,8 @@ void AddFilesToPlaylist(PlayerCore& w) {
     Playlist& list = w.playlist;
     // 1
     w.ui->AddButtonUsed = true;
-    const QStringList files = w.platform.dialogs.OpenFiles(
-        {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+    const QStringList files =
+        w.platform.dialogs.OpenFiles({QStringLiteral("Видео файлы|*.*"), true, true, QString()});
     // 2, 3: nothing is opened.
     if (!files.isEmpty()) {
         AddChosenFiles(w, files, false);
@@ -151,17 +151,23 @@ void MoveSelectedEntry(PlayerCore& w, int step) {
     const int to = from + step;
     if (!list.Valid(from) || !list.Valid(to)) return;
     list.Swap(from, to);
-    if (list.CurrentIndex == from) list.CurrentIndex = to;
-    else if (list.CurrentIndex == to) list.CurrentIndex = from;
+    if (list.CurrentIndex == from)
+        list.CurrentIndex = to;
+    else if (list.CurrentIndex == to)
+        list.CurrentIndex = from;
     list.ItemIndex = to;
     UpdatePlaylistButtons(w);
 }
 
 } // namespace
 
-void MoveEntryUp(PlayerCore& w) { MoveSelectedEntry(w, -1); }
+void MoveEntryUp(PlayerCore& w) {
+    MoveSelectedEntry(w, -1);
+}
 
-void MoveEntryDown(PlayerCore& w) { MoveSelectedEntry(w, +1); }
+void MoveEntryDown(PlayerCore& w) {
+    MoveSelectedEntry(w, +1);
+}
 
 void SortPlaylist(PlayerCore& w) {
     w.platform.dialogs.MessageBox(QStringLiteral("Does not done yet."), ProductName());
@@ -186,7 +192,9 @@ void PlaylistSelectionChanged(PlayerCore& w, int position) {
     w.MarkChanged();
 }
 
-void LayoutPlaylistPanel(PlayerCore& w) { w.MarkChanged(); }
+void LayoutPlaylistPanel(PlayerCore& w) {
+    w.MarkChanged();
+}
 
 void NoteMovieLoaded(PlayerCore& w) {
     Playlist& list = w.playlist;

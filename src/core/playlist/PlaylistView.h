@@ -44,6 +44,8 @@ struct PlaylistHint {
 };
 
 // Where the hint shows, in the list's client coordinates, for a line whose top is lineTop.
-inline PanelPoint PlaylistHintPlace(int lineTop) { return {25, lineTop + 17}; }
+inline PanelPoint PlaylistHintPlace(int lineTop) {
+    return {25, lineTop + 17};
+}
 
 } // namespace ov
