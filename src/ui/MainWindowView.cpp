@@ -10,6 +10,8 @@
 #include "core/actions/MouseDispatch.h"
 #include "core/app/WindowActions.h"
 #include "core/playback/Seeking.h"
+#include "core/playlist/PlaylistOps.h"
+#include "ui/PlaylistDelegate.h"
 #include "ui/SeekBarWidget.h"
 #include "ui/ShutdownDialog.h"
 #include "core/playlist/PowerOff.h"
@@ -27,6 +29,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -53,17 +56,24 @@ QPushButton* Button(const QString& caption, QWidget* parent, int width = 25) {
     return b;
 }
 
-bool SameItems(const QListWidget* list, const QStringList& items) {
-    for (int i = 0; i < items.size(); ++i)
-        if (list->item(i)->text() != items[i]) return false;
-    return true;
-}
-
 QLabel* TimeLabel(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
+
+// Hands one object's events to a function; true stops the event.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handle)
+        : QObject(watched), handle_(std::move(handle)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return handle_(event); }
+
+private:
+    std::function<bool(QEvent*)> handle_;
+};
 
 // A gesture reaches the core as one event: whatever it changes is shown once.
 template <class Handler> void Event(PlayerCore& core, Handler handler) {
@@ -137,6 +147,8 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
 }
 
 MainWindowView::~MainWindowView() {
+    delete playlistPanelHook_;
+    delete playlistHintHook_;
     DetachCore();
     qApp->removeEventFilter(this);
     if (auto* app = qobject_cast<OrvaneApplication*>(qApp)) app->onException = nullptr;
@@ -181,6 +193,7 @@ void MainWindowView::SetCore(PlayerCore* core) {
     connect(volumeSlider, &QSlider::valueChanged, this, [this](int position) {
         if (core_) core_->zvSoundLevelChange(position);
     });
+    ConnectPlaylistPanel();
 }
 
 void MainWindowView::BuildTitlePanel() {
@@ -274,23 +287,129 @@ void MainWindowView::AttachSeekBar() {
 void MainWindowView::BuildPlaylistPanel() {
     playlistPanel = new QWidget(this);
     playlistPanel->setObjectName(QStringLiteral("plUIElementsPanel"));
-    playlistPanel->setMinimumWidth(107);
+    playlistPanel->setMinimumWidth(kPlaylistPanelDesignWidth);
+    playlistPanelHook_ = new EventHook(playlistPanel, [this](QEvent* event) {
+        if (event->type() == QEvent::Resize) LayOutPlaylistPanel();
+        return false;
+    });
     playlistBox = new QListWidget(playlistPanel);
     playlistBox->setObjectName(QStringLiteral("ListBox1"));
     playlistBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(1);
-    for (const char* caption : {"+", "-", "del", "^", "v", "123", ">", "<"}) {
-        auto* b = Button(QString::fromLatin1(caption), playlistPanel,
-                         caption[1] ? 26 : 12);
-        b->setObjectName(QStringLiteral("playlist:") + caption);
-        buttons->addWidget(b);
+    playlistBox->setUniformItemSizes(true);
+    playlistBox->setFocusPolicy(Qt::ClickFocus);
+    playlistBox->setFrameShape(QFrame::NoFrame);
+    playlistBox->setMouseTracking(true);
+    playlistHintHook_ = new EventHook(playlistBox->viewport(),
+                                      [this](QEvent* event) { return PlaylistHintEvent(event); });
+    playlistDelegate_ = new PlaylistDelegate(playlistBox);
+    playlistBox->setItemDelegate(playlistDelegate_);
+    static const char* const names[] = {"plAddBtn", "plDropBtn", "plEraseAll", "plSortBtn",
+                                        "plUpBtn",  "plDownBtn", "plNextBtn",  "plPrevBtn"};
+    for (int i = 0; i < kPlaylistButtonCount; ++i) {
+        auto* b = new QPushButton(PlaylistButtonCaption(static_cast<PlaylistButton>(i)),
+                                  playlistPanel);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setFlat(true);
+        b->setFixedSize(kPlaylistButtonWidth, kPlaylistButtonHeight);
+        b->setFocusPolicy(Qt::NoFocus);
+        playlistButtons[static_cast<std::size_t>(i)] = b;
     }
-    auto* column = new QVBoxLayout(playlistPanel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
-    column->addWidget(playlistBox, 1);
-    column->addLayout(buttons);
+    LayOutPlaylistPanel();
+}
+
+void MainWindowView::ConnectPlaylistPanel() {
+    const std::pair<PlaylistButton, void (*)(PlayerCore&)> runs[] = {
+        {PlaylistButton::Add, AddFilesToPlaylist},  {PlaylistButton::Drop, RemoveSelectedEntry},
+        {PlaylistButton::Erase, ErasePlaylist},     {PlaylistButton::Sort, SortPlaylist},
+        {PlaylistButton::Up, MoveEntryUp},          {PlaylistButton::Down, MoveEntryDown},
+        {PlaylistButton::Next, PlayNextEntry},      {PlaylistButton::Prev, PlayPreviousEntry},
+    };
+    for (const auto& [button, run] : runs)
+        connect(PlaylistButtonWidget(button), &QPushButton::clicked, this, [this, run] {
+            if (core_) Event(*core_, run);
+        });
+    connect(playlistBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (core_) Event(*core_, [row](PlayerCore& core) { PlaylistSelectionChanged(core, row); });
+    });
+    connect(playlistBox, &QListWidget::itemDoubleClicked, this, [this] {
+        if (core_) Event(*core_, PlaySelectedEntry);
+    });
+}
+
+void MainWindowView::LayOutPlaylistPanel() {
+    const PlaylistPanelPlaces places =
+        PlacePlaylistPanel(playlistPanel->width(), playlistPanel->height());
+    playlistBox->setGeometry(0, 0, playlistPanel->width(), std::max(0, places.listHeight));
+    for (int i = 0; i < kPlaylistButtonCount; ++i) {
+        const PanelPoint at = places.buttons[static_cast<std::size_t>(i)];
+        playlistButtons[static_cast<std::size_t>(i)]->move(at.left, at.top);
+    }
+}
+
+void MainWindowView::RenderPlaylist(const ViewModel& m) {
+    const PlaylistPanelModel& p = m.playlist;
+    PlaylistButtonWidget(PlaylistButton::Next)->setEnabled(m.playlistNextEnabled);
+    PlaylistButtonWidget(PlaylistButton::Prev)->setEnabled(m.playlistPrevEnabled);
+    for (PlaylistButton b : {PlaylistButton::Erase, PlaylistButton::Drop, PlaylistButton::Up,
+                             PlaylistButton::Down})
+        PlaylistButtonWidget(b)->setEnabled(p.editEnabled);
+    loadedPath_ = p.loadedPath;
+    // The list tells the core of the user's selections only.
+    const QSignalBlocker block(playlistBox);
+    bool redraw = playlistDelegate_->background != p.background ||
+                  playlistDelegate_->fontColor != p.fontColor ||
+                  playlistDelegate_->fontPoints != p.fontPoints;
+    playlistDelegate_->background = p.background;
+    playlistDelegate_->fontColor = p.fontColor;
+    playlistDelegate_->fontPoints = p.fontPoints;
+    QPalette pal = playlistBox->palette();
+    if (pal.color(QPalette::Base) != ToQColor(p.background)) {
+        pal.setColor(QPalette::Base, ToQColor(p.background));
+        playlistBox->setPalette(pal);
+    }
+    while (playlistBox->count() > p.names.size()) delete playlistBox->takeItem(playlistBox->count() - 1);
+    for (int i = 0; i < p.names.size(); ++i) {
+        QListWidgetItem* item = playlistBox->item(i);
+        if (!item) item = new QListWidgetItem(playlistBox);
+        if (item->text() != p.names[i]) item->setText(p.names[i]);
+        if (item->data(PlaylistDelegate::LineRole).toString() != p.lines[i])
+            item->setData(PlaylistDelegate::LineRole, p.lines[i]);
+    }
+    if (playlistBox->currentRow() != p.selected || (p.selected >= 0) != !playlistBox->selectedItems().isEmpty()) {
+        if (p.selected < 0) {
+            playlistBox->clearSelection();
+            playlistBox->setCurrentRow(-1);
+        } else {
+            playlistBox->setCurrentRow(p.selected);
+        }
+        redraw = true;
+    }
+    if (redraw) playlistBox->viewport()->update();
+}
+
+bool MainWindowView::PlaylistHintEvent(QEvent* event) {
+    QWidget* viewport = playlistBox->viewport();
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QFontMetrics metrics(playlistBox->font());
+        const bool moved = playlistHint_.MouseMovedTo(
+            playlistBox->indexAt(at).row(), loadedPath_,
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+            viewport->width());
+        if (moved) QToolTip::hideText();
+        return false;
+    }
+    if (event->type() != QEvent::ToolTip) return false;
+    const QString& text = playlistHint_.HintText;
+    if (text.isEmpty() || playlistHint_.HintIndex < 0) {
+        QToolTip::hideText();
+        return true;
+    }
+    const QRect line = playlistBox->visualRect(playlistBox->model()->index(playlistHint_.HintIndex, 0));
+    const PanelPoint at = PlaylistHintPlace(line.top());
+    QToolTip::showText(viewport->mapToGlobal(QPoint(at.left, at.top)), text, viewport, {},
+                       playlistBox->toolTipDuration());
+    return true;
 }
 
 void MainWindowView::Render(const ViewModel& m) {
@@ -308,10 +427,7 @@ void MainWindowView::Render(const ViewModel& m) {
     timeLineLabel->setText(m.timeLineText);
     closeButton->setEnabled(m.closeButtonEnabled);
     logo->setVisible(m.logoVisible);
-    for (const auto& [caption, enabled] :
-         {std::pair{">", m.playlistNextEnabled}, std::pair{"<", m.playlistPrevEnabled}})
-        if (auto* b = playlistPanel->findChild<QPushButton*>(QStringLiteral("playlist:") + caption))
-            b->setEnabled(enabled);
+    RenderPlaylist(m);
     // The 100 ms timer renders often: only what changed is laid out again.
     if (m.playlistVisible != playlistPanel->isVisibleTo(this) ||
         m.playlistWidth != appliedPlaylistWidth_) {
@@ -326,11 +442,6 @@ void MainWindowView::Render(const ViewModel& m) {
     ApplyHintTiming(m.hintPauseMs, m.hintHidePauseMs);
     RenderOverlay(m);
     shutdownDialog->Render(m.shutdownDialog);
-    if (playlistBox->count() != m.playlist.Count() || !SameItems(playlistBox, m.playlist.items)) {
-        playlistBox->clear();
-        playlistBox->addItems(m.playlist.items);
-    }
-    playlistBox->setCurrentRow(m.playlist.ItemIndex);
     if (seekBar && m.seekBarSerial != appliedSeekBarSerial_) seekBar->update();
     appliedSeekBarSerial_ = m.seekBarSerial;
     titlePanel->setVisible(m.topPanelVisible);
@@ -535,6 +646,7 @@ void MainWindowView::PreviewKey(QObject* watched, QKeyEvent* key) {
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == videoScreen && event->type() == QEvent::Resize) LayOutVideoChildren();
+
     WatchWindowMove(event);
     if (event->type() == QEvent::KeyPress) PreviewKey(watched, static_cast<QKeyEvent*>(event));
     HookMouse(watched, event);

@@ -1,10 +1,12 @@
 #pragma once
 #include "core/app/MainView.h"
+#include "core/playlist/PlaylistView.h"
 
 #include <QWidget>
 #include <functional>
 #include <QEvent>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 class QKeyEvent;
@@ -21,6 +23,7 @@ namespace ov {
 class PlayerCore;
 class SeekBarWidget;
 class ShutdownDialog;
+class PlaylistDelegate;
 
 // The borderless main window. It shows what the core computed and forwards the user's
 // gestures to it.
@@ -69,6 +72,11 @@ public:
     SeekBarWidget* seekBar = nullptr;
     QWidget* playlistPanel = nullptr;
     QListWidget* playlistBox = nullptr;
+    // "+", "-", "del", "123", "^", "v", ">", "<", in PlaylistButton order.
+    std::array<QPushButton*, kPlaylistButtonCount> playlistButtons{};
+    QPushButton* PlaylistButtonWidget(PlaylistButton b) const {
+        return playlistButtons[static_cast<int>(b)];
+    }
     QSplitter* splitter = nullptr;
     QWidget* videoScreen = nullptr;
     QLabel* logo = nullptr;
@@ -90,6 +98,12 @@ private:
     void BuildTitlePanel();
     void BuildControlPanel();
     void BuildPlaylistPanel();
+    void ConnectPlaylistPanel();
+    // The panel's layout rule, for its size now.
+    void LayOutPlaylistPanel();
+    void RenderPlaylist(const ViewModel& m);
+    // The hint over the list; true when the event is handled.
+    bool PlaylistHintEvent(QEvent* event);
     void AttachSeekBar();
     void LayOutVideoChildren();
     void RenderOverlay(const ViewModel& model);
@@ -99,6 +113,12 @@ private:
     void WatchWindowMove(QEvent* event);
 
     PlayerCore* core_ = nullptr;
+    PlaylistDelegate* playlistDelegate_ = nullptr;
+    // The panel's and the list's event hooks call into this window: they go before it does.
+    QObject* playlistPanelHook_ = nullptr;
+    QObject* playlistHintHook_ = nullptr;
+    PlaylistHint playlistHint_;
+    QString loadedPath_;
     int appliedBoundsSerial_ = -1;
     int appliedPlaylistWidth_ = -1;
     int appliedSeekBarSerial_ = -1;

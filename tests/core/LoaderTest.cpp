@@ -184,14 +184,14 @@ TEST(Loader, CloseMovieReturnsToTheEmptyWindow) {
     EXPECT_EQ(l.window->seekBar.Max(), 1);
     EXPECT_EQ(l.window->seekBar.Position(), 0);
     EXPECT_TRUE(l.window->config->latestMovie.isEmpty());
-    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 0) << "the list still has its entry";
+    EXPECT_EQ(l.window->playlist.CurrentIndex, 0) << "the list still has its entry";
     EXPECT_GE(l.video.repaints, 1);
 
     // Without entries the current index is forgotten.
     Loader bare;
     InitializeMovie(*bare.window, bare.Movie("one.avi"));
     CloseMovie(*bare.window);
-    EXPECT_EQ(bare.window->playlistRecord->CurrentIndex, -1);
+    EXPECT_EQ(bare.window->playlist.CurrentIndex, -1);
 }
 
 // The graph reports a file it cannot play after the load: one line says why, the movie is
@@ -262,11 +262,11 @@ TEST(Loader, OpenDialogAddsAndPlaysTheFirstChosen) {
     EXPECT_EQ(l.dialogs.openRequests[0].filter, "Видео файлы|*.*");
     EXPECT_TRUE(l.dialogs.openRequests[0].multiSelect);
     // Added from the last chosen to the first.
-    EXPECT_EQ(l.window->playlist.items, (QStringList{"b.avi", "a.avi"}));
+    EXPECT_EQ(l.window->playlist.Names(), (QStringList{"b.avi", "a.avi"}));
     EXPECT_EQ(l.window->movie->FullPath, a);
-    EXPECT_EQ(l.window->playlistRecord->Folders[1], l.dir.path() + "/");
+    EXPECT_EQ(l.window->playlist.Entry(1).Folder, l.dir.path() + "/");
 
-    // Known names are skipped.
+    // Known paths are skipped.
     l.dialogs.openAnswers << QStringList{a};
     ui_OpenMedia1(*l.window);
     EXPECT_EQ(l.window->playlist.Count(), 2);
@@ -279,8 +279,8 @@ TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
     } cases[] = {
         // After a close the list still holds the first movie, from another folder.
         {"clips2/hd10.mp4", 1},
-        // A name the list knows already, from another folder: the chosen file all the same.
-        {"clips2/hd1.mp4", 0},
+        // A name the list knows already, from another folder: another file, with its own entry.
+        {"clips2/hd1.mp4", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -292,7 +292,7 @@ TEST(Loader, OpenDialogOpensTheChosenFileFromItsOwnFolder) {
         ui_OpenMedia(*l.window);
         EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
         EXPECT_EQ(l.window->movie->FullPath, chosen);
-        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, c.entry);
+        EXPECT_EQ(l.window->playlist.CurrentIndex, c.entry);
         EXPECT_EQ(l.window->playlist.ItemIndex, c.entry);
     }
 }
@@ -308,11 +308,11 @@ TEST(Loader, RememberedMovieOpensBesideARestoredPlaylist) {
     ui_OpenMedia(*l.window);
     EXPECT_TRUE(l.dialogs.messages.isEmpty()) << l.dialogs.Texts().join('\n').toStdString();
     EXPECT_EQ(l.window->movie->FullPath, latest);
-    EXPECT_EQ(l.window->playlist.items, (QStringList{"a.avi", "b.avi"}));
-    EXPECT_EQ(l.window->playlistRecord->Folders[0], ExtractFilePath(first))
+    EXPECT_EQ(l.window->playlist.Names(), (QStringList{"a.avi", "b.avi"}));
+    EXPECT_EQ(l.window->playlist.Entry(0).Folder, ExtractFilePath(first))
         << "the first entry keeps its folder";
-    EXPECT_EQ(l.window->playlistRecord->Folders[1], ExtractFilePath(latest));
-    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1);
+    EXPECT_EQ(l.window->playlist.Entry(1).Folder, ExtractFilePath(latest));
+    EXPECT_EQ(l.window->playlist.CurrentIndex, 1);
 }
 
 TEST(Loader, RememberedMovieThatWasDeletedIsReportedOnce) {
@@ -421,11 +421,11 @@ TEST(Transport, EndOfAnEntryOpensTheNextOrEndsTheList) {
     const QString a = l.Movie("a.avi"), b = l.Movie("b.avi");
     l.dialogs.openAnswers << QStringList{b, a}; // added as a.avi, b.avi
     ui_OpenMedia(*l.window);
-    ASSERT_EQ(l.window->playlist.items, (QStringList{"a.avi", "b.avi"}));
+    ASSERT_EQ(l.window->playlist.Names(), (QStringList{"a.avi", "b.avi"}));
     EXPECT_EQ(l.window->movie->FullPath, a);
     l.graph.RaiseGraphComplete();
     EXPECT_EQ(l.window->movie->FullPath, b);
-    EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1);
+    EXPECT_EQ(l.window->playlist.CurrentIndex, 1);
     EXPECT_TRUE(l.window->model.playlistPrevEnabled);
     EXPECT_FALSE(l.window->model.playlistNextEnabled);
 
@@ -473,7 +473,7 @@ TEST(Loader, LoadGoesOnWhenTheRenderAndTheAnalysisHaveReported) {
         EXPECT_TRUE(l.window->movie->FourCC.isEmpty());
         EXPECT_EQ(l.graph.CountCalls("Play") + l.graph.CountCalls("Pause"), 0);
         EXPECT_FALSE(l.log.lines.contains(loaded));
-        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 0);
+        EXPECT_EQ(l.window->playlist.CurrentIndex, 0);
 
         if (renderFirst) l.graph.ReportPrerolled();
         else l.mediaInfo.ReportAnalyses();
@@ -490,9 +490,9 @@ TEST(Loader, LoadGoesOnWhenTheRenderAndTheAnalysisHaveReported) {
         EXPECT_EQ(l.window->model.titleCaption, "film");
         EXPECT_FALSE(l.window->model.logoVisible);
         EXPECT_EQ(l.window->model.overlay.text, "film [0:01:30] (MPEG 4, H264)");
-        EXPECT_EQ(l.window->playlistRecord->Durations[0], "01:30")
+        EXPECT_EQ(l.window->playlist.Entry(0).Duration, "01:30")
             << "the entry that was current while loading gets the length";
-        EXPECT_EQ(l.window->playlistRecord->CurrentIndex, 1)
+        EXPECT_EQ(l.window->playlist.CurrentIndex, 1)
             << "the open action moves on after the load";
         EXPECT_EQ(l.log.lines.filter("I got film.").size(), 1);
         EXPECT_EQ(l.log.lines.last(), loaded);

@@ -30,8 +30,8 @@ struct Opened {
 };
 
 Opened StateOf(const Harness& h) {
-    return {h.window->movie->FullPath, h.window->playlist.items,
-            h.window->playlistRecord->CurrentName, h.window->playlistRecord->CurrentFolder,
+    return {h.window->movie->FullPath, h.window->playlist.Names(),
+            h.window->playlist.CurrentName, h.window->playlist.CurrentFolder,
             h.graph.CountCalls("RenderFile")};
 }
 
@@ -64,12 +64,12 @@ TEST(SecondStart, ANewFileJoinsThePlaylistAKnownNameDoesNot) {
 
     h.guard.Activate(second);
     EXPECT_EQ(h.window->movie->FullPath, second);
-    EXPECT_EQ(h.window->playlist.items, (QStringList{"first.avi", "second.mkv"}));
+    EXPECT_EQ(h.window->playlist.Names(), (QStringList{"first.avi", "second.mkv"}));
 
     // The adding rule goes by name: listed once, opened again all the same.
     h.guard.Activate(first);
     EXPECT_EQ(h.window->movie->FullPath, first);
-    EXPECT_EQ(h.window->playlist.items, (QStringList{"first.avi", "second.mkv"}));
+    EXPECT_EQ(h.window->playlist.Names(), (QStringList{"first.avi", "second.mkv"}));
     EXPECT_EQ(h.graph.CountCalls("RenderFile"), 3);
 }
 
@@ -95,7 +95,7 @@ TEST(SecondStart, WithoutAUsableFileOnlyComesToTheFront) {
         EXPECT_EQ(h.view.calls, QStringList{"BringToFront"});
         EXPECT_FALSE(h.window->movie->Opened);
         EXPECT_EQ(h.graph.CountCalls("RenderFile"), 0);
-        EXPECT_TRUE(h.window->playlist.items.isEmpty());
+        EXPECT_TRUE(h.window->playlist.Names().isEmpty());
     }
 }
 
@@ -114,7 +114,7 @@ TEST(SecondStart, AFileThatComesDuringStartUpIsOpenedWhenStartUpIsDone) {
     EXPECT_EQ(openWhileBoxWasUp, "");
     // After the player's own command-line file, as a start after this one would be.
     EXPECT_EQ(h.window->movie->FullPath, later);
-    EXPECT_EQ(h.window->playlist.items, (QStringList{"own.avi", "later.avi"}));
+    EXPECT_EQ(h.window->playlist.Names(), (QStringList{"own.avi", "later.avi"}));
 }
 
 TEST(SecondStart, AClosedPlayerIgnoresLaterStarts) {

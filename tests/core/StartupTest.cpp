@@ -90,7 +90,7 @@ TEST(Startup, GivesTheRecordsTheirInitialValues) {
     EXPECT_FALSE(h.window->ui->MovieClosed);
     EXPECT_FALSE(h.window->ui->PlaylistHiddenForFullScreen);
     EXPECT_TRUE(h.window->ui->PlaylistHidden);
-    EXPECT_EQ(h.window->playlistRecord->CurrentIndex, -1);
+    EXPECT_EQ(h.window->playlist.CurrentIndex, -1);
 }
 
 TEST(Startup, CentresTheWindowOnThePrimaryScreen) {
@@ -181,7 +181,7 @@ TEST(Startup, CommandLineRule) {
         h.window->FormCreate();
         EXPECT_EQ(h.window->movie->FullPath, c.opened) << c.args.join(' ').toStdString();
         EXPECT_EQ(h.graph.CountCalls("RenderFile"), c.opened.isEmpty() ? 0 : 1);
-        EXPECT_EQ(h.window->playlist.items,
+        EXPECT_EQ(h.window->playlist.Names(),
                   c.opened.isEmpty() ? QStringList() : QStringList{"movie.avi"});
     }
 
@@ -197,7 +197,7 @@ TEST(Startup, CommandLineRule) {
         Harness h({relative});
         h.window->FormCreate();
         EXPECT_EQ(h.window->movie->FullPath, folder + "movie.avi") << relative.toStdString();
-        EXPECT_EQ(h.window->playlistRecord->Folders[0], folder);
+        EXPECT_EQ(h.window->playlist.Entry(0).Folder, folder);
     }
     QDir::setCurrent(before);
 }
@@ -231,7 +231,6 @@ TEST(Startup, ExitSequenceThenCloseHandler) {
                                         "Close Orvane Player's Media Core."}));
     EXPECT_EQ(h.window->movie, nullptr);
     EXPECT_EQ(h.window->config, nullptr);
-    EXPECT_NE(h.window->playlistRecord, nullptr) << "the playlist lives until the process ends";
     h.log.lines.clear();
     h.window->FormDestroy();
     ASSERT_EQ(h.log.lines.size(), 2);

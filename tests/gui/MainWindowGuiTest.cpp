@@ -4,6 +4,8 @@
 #include "core/config/ConfigRecord.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/PlaylistOps.h"
+#include "core/playlist/PlaylistOps.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -18,13 +20,16 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -117,7 +122,8 @@ TEST(MainWindowGui, RightClickHidesEveryPanel) {
 
 TEST(MainWindowGui, KeyReachesItsActionBeforeTheFocusedList) {
     Gui g;
-    g.core->playlist.items = {"1.avi", "2.avi"};
+    AppendPlaylistEntry(*g.core, "/films/1.avi");
+    AppendPlaylistEntry(*g.core, "/films/2.avi");
     g.core->playlist.ItemIndex = 0;
     g.core->layout.playlistShown = true;
     g.core->MarkChanged();
@@ -286,4 +292,117 @@ TEST(MainWindowGui, SeekBarIsDrawnThroughTheRenderNotFromInsideTheCore) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }))
         << "drawn again after the render";
+}
+
+TEST(MainWindowGui, PlaylistButtonsRunTheirOperations) {
+    Gui g;
+    g.core->layout.playlistShown = true;
+    g.core->MarkChanged();
+    QStringList paths;
+    for (const char* name : {"x/a.avi", "y/b.avi"}) {
+        paths << g.home.filePath(name);
+        QDir().mkpath(QFileInfo(paths.last()).absolutePath());
+        QFile f(paths.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        g.mediaInfo.SetPicture(paths.last(), 320, 240);
+    }
+    const auto button = [&](PlaylistButton b) { return g.form->PlaylistButtonWidget(b); };
+    const auto click = [&](PlaylistButton b) { QTest::mouseClick(button(b), Qt::LeftButton); };
+    const auto shown = [&] {
+        QStringList names;
+        for (int i = 0; i < g.form->playlistBox->count(); ++i)
+            names << g.form->playlistBox->item(i)->text();
+        return names.join(',');
+    };
+    const auto editable = [&] {
+        return button(PlaylistButton::Erase)->isEnabled() &&
+               button(PlaylistButton::Drop)->isEnabled() && button(PlaylistButton::Up)->isEnabled() &&
+               button(PlaylistButton::Down)->isEnabled();
+    };
+    EXPECT_FALSE(button(PlaylistButton::Erase)->isEnabled());
+    EXPECT_FALSE(editable());
+
+    g.dialogs.openAnswers << QStringList{paths[1], paths[0]};
+    click(PlaylistButton::Add);
+    EXPECT_EQ(shown(), "a.avi,b.avi");
+    EXPECT_TRUE(editable());
+    click(PlaylistButton::Next);
+    EXPECT_EQ(g.core->movie->FullPath, paths[0]);
+    EXPECT_EQ(g.form->playlistBox->currentRow(), 0);
+    EXPECT_FALSE(button(PlaylistButton::Prev)->isEnabled());
+    click(PlaylistButton::Down);
+    EXPECT_EQ(shown(), "b.avi,a.avi");
+    EXPECT_EQ(g.form->playlistBox->currentRow(), 1);
+    click(PlaylistButton::Up);
+    EXPECT_EQ(shown(), "a.avi,b.avi");
+    click(PlaylistButton::Sort);
+    EXPECT_EQ(g.dialogs.Texts(), (QStringList{"Does not done yet."}));
+
+    // A click selects; a double click plays.
+    const QRect second = g.form->playlistBox->visualItemRect(g.form->playlistBox->item(1));
+    QTest::mouseClick(g.form->playlistBox->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(g.core->playlist.ItemIndex, 1);
+    QTest::mouseDClick(g.form->playlistBox->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(g.core->movie->FullPath, paths[1]);
+    EXPECT_TRUE(button(PlaylistButton::Prev)->isEnabled());
+    EXPECT_FALSE(g.core->movie->FullScreen) << "the list's double click is its own";
+    click(PlaylistButton::Prev);
+    EXPECT_EQ(g.core->movie->FullPath, paths[0]);
+    click(PlaylistButton::Drop);
+    EXPECT_EQ(shown(), "b.avi");
+    EXPECT_FALSE(g.core->movie->Opened) << "the current entry went, and its movie";
+    click(PlaylistButton::Erase);
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(editable());
+}
+
+TEST(MainWindowGui, PlaylistPanelLayoutAndLines) {
+    Gui g;
+    g.core->layout.playlistShown = true;
+    g.core->config->pBackground_color = Rgb(0, 0, 128);
+    g.core->config->pFont_color = Rgb(255, 255, 255);
+    AppendPlaylistEntry(*g.core, "/films/a.avi");
+    AppendPlaylistEntry(*g.core, "/films/b.avi");
+    g.core->playlist.ItemIndex = 0;
+    g.core->MarkChanged();
+    QTest::qWait(20);
+    g.form->playlistPanel->resize(107, 319);
+    EXPECT_EQ(g.form->PlaylistButtonWidget(PlaylistButton::Add)->geometry(), QRect(3, 279, 23, 17));
+    EXPECT_EQ(g.form->PlaylistButtonWidget(PlaylistButton::Prev)->geometry(), QRect(81, 299, 23, 17));
+    EXPECT_EQ(g.form->playlistBox->geometry(), QRect(0, 0, 107, 276));
+    EXPECT_EQ(g.form->playlistBox->visualItemRect(g.form->playlistBox->item(1)).height(), 16);
+
+    // The selected line on red, the others and the empty rest on the configured background.
+    const QImage shot = g.form->playlistBox->viewport()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * dpr); };
+    EXPECT_EQ(at(100, 8), QColor(255, 0, 0));
+    EXPECT_EQ(at(100, 24), QColor(0, 0, 128));
+    EXPECT_EQ(at(100, 100), QColor(0, 0, 128));
+}
+
+TEST(MainWindowGui, PlaylistHintShowsTheLoadedPathWhenTheListIsTooNarrow) {
+    Gui g;
+    g.core->layout.playlistShown = true;
+    const QString path =
+        g.home.filePath("a folder with a rather long name/and another one below it/movie.avi");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    g.mediaInfo.SetPicture(path, 320, 240);
+    OpenMedia(*g.core, path, true);
+    g.form->playlistPanel->resize(107, 319);
+    QWidget* viewport = g.form->playlistBox->viewport();
+    const QRect line = g.form->playlistBox->visualItemRect(g.form->playlistBox->item(0));
+    const auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+    };
+    moveTo(line.center());
+    EXPECT_EQ(QToolTip::text(), path);
+    moveTo(QPoint(10, line.bottom() + 40)); // below the last line: the hint goes
+    EXPECT_TRUE(test::WaitUntil([] { return QToolTip::text().isEmpty(); }, 2000));
 }

@@ -38,15 +38,15 @@ namespace ov {
     X(skng_SeekFwd, "Seek: Seek forward", skng_SeekFwd) \
     X(skng_SeekBack, "Seek: Seek backward", skng_SeekBack) \
     X(skng_SetVideoToBegin, "Seek: Seek to movie begin", skng_SetVideoToBegin) \
-    X(pl_nextInPlaylist, "Playlist: Next in playlist", nullptr) \
-    X(pl_prevInPlaylist, "Playlist: Previous in playlist", nullptr) \
-    X(pl_removeFromPlaylist, "Playlist: Remove from playlist", nullptr) \
-    X(pl_erasePlaylist, "Playlist: Erase playlist", nullptr) \
-    X(pl_sortPlaylist, "Playlist: Sort playlist", nullptr) \
-    X(pl_clipboardThisItem, "Playlist: Copy selected line to clipboard", nullptr) \
-    X(pl_playSelected, "Playlist: Play selected", nullptr) \
-    X(pl_moveUp, "Playlist: Move item up", nullptr) \
-    X(pl_moveDown, "Playlist: Move item down", nullptr) \
+    X(pl_nextInPlaylist, "Playlist: Next in playlist", PlayNextEntry) \
+    X(pl_prevInPlaylist, "Playlist: Previous in playlist", PlayPreviousEntry) \
+    X(pl_removeFromPlaylist, "Playlist: Remove from playlist", RemoveSelectedEntry) \
+    X(pl_erasePlaylist, "Playlist: Erase playlist", ErasePlaylist) \
+    X(pl_sortPlaylist, "Playlist: Sort playlist", SortPlaylist) \
+    X(pl_clipboardThisItem, "Playlist: Copy selected line to clipboard", CopyEntryToClipboard) \
+    X(pl_playSelected, "Playlist: Play selected", PlaySelectedEntry) \
+    X(pl_moveUp, "Playlist: Move item up", MoveEntryUp) \
+    X(pl_moveDown, "Playlist: Move item down", MoveEntryDown) \
     X(ar_SetFullScreen, "Aspect ratio: FullScreen", ar_SetFullScreen) \
     X(ar_SetWideScreen, "Aspect ratio: WideScreen", ar_SetWideScreen) \
     X(ar_SetXY, "Aspect ratio: Stretched", ar_SetXY) \

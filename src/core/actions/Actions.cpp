@@ -11,6 +11,7 @@
 #include "core/playback/Loader.h"
 #include "core/playback/Screenshots.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/PlaylistOps.h"
 #include "ports/MediaGraph.h"
 
 namespace ov {

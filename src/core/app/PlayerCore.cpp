@@ -12,6 +12,7 @@
 #include "core/playback/ResumeCache.h"
 #include "core/playback/Transport.h"
 #include "core/playlist/PowerOff.h"
+#include "core/playlist/PlaylistView.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"
@@ -119,7 +120,23 @@ void PlayerCore::Project() {
     model.minHeight = layout.minHeight;
     model.playlistVisible = layout.playlistShown;
     model.playlistWidth = layout.playlistWidth;
-    model.playlist = playlist;
+    // The list keeps its last lines once the configuration is released at the close.
+    if (config) {
+        PlaylistPanelModel& panel = model.playlist;
+        panel.names = playlist.Names();
+        panel.lines.clear();
+        for (int p = 0; p < playlist.Count(); ++p) {
+            const PlaylistEntry& e = playlist.Entry(p);
+            panel.lines << PlaylistLineText(p, e.Name, e.Duration, config->pShowNumbers != 0,
+                                            config->pShowDuration != 0);
+        }
+        panel.selected = playlist.ItemIndex;
+        panel.background = static_cast<std::uint32_t>(config->pBackground_color);
+        panel.fontColor = static_cast<std::uint32_t>(config->pFont_color);
+        panel.fontPoints = PlaylistFontPoints(config->pFontSize);
+        panel.editEnabled = playlist.Count() > 0;
+        panel.loadedPath = movie ? movie->FullPath : QString();
+    }
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     model.shutdownDialog = {shutdown.Running(), shutdown.Seconds()};
@@ -190,7 +207,6 @@ void PlayerCore::StartupSequence() {
     DebugLog("Allocate memory for system objects.");
     movie = std::make_unique<MovieState>();
     ui = std::make_unique<UiFlags>();
-    playlistRecord = std::make_unique<PlaylistRecord>();
     // 7
     DebugLog("Initialize конфигурасьён.");
     configFile = std::make_unique<ConfigFileContext>(ProgramFolder(), platform.shell, platform.dialogs);
@@ -202,10 +218,10 @@ void PlayerCore::StartupSequence() {
     movie->Rate = 1.0;
     *ui = UiFlags{};
     ui->PlaylistHidden = config->playlistIsClosed != 0;
-    playlistRecord->CurrentName.clear();
-    playlistRecord->DroppedPath.clear();
-    playlistRecord->CurrentFolder.clear();
-    playlistRecord->CurrentIndex = -1;
+    playlist.CurrentName.clear();
+    playlist.DroppedPath.clear();
+    playlist.CurrentFolder.clear();
+    playlist.CurrentIndex = -1;
     // 9
     DebugLog("Set UI elements.");
     model.playCaption = QStringLiteral(">");
@@ -313,7 +329,7 @@ void PlayerCore::SecondStartRequest(const QString& file) {
         return;
     }
     // A start-up that failed half-way has not made everything a movie needs.
-    if (movie && ui && playlistRecord && config && actions) OpenFromCommandLine(file);
+    if (movie && ui && config && actions) OpenFromCommandLine(file);
 }
 
 void PlayerCore::actionCloseProgramClick() {
@@ -375,7 +391,7 @@ void PlayerCore::ReleaseRecords() {
 }
 
 bool PlayerCore::Accepting() const {
-    return stage_ != Stage::Closed && movie && ui && playlistRecord && config && actions &&
+    return stage_ != Stage::Closed && movie && ui && config && actions &&
            position;
 }
 

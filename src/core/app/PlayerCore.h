@@ -15,9 +15,9 @@
 #include "core/mediainfo/MediaSummary.h"
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
-#include "core/playlist/PlaylistRecord.h"
 #include "core/playlist/ShutdownCountdown.h"
 #include "core/app/Timer.h"
+#include "core/playlist/Playlist.h"
 #include "ports/SystemInfo.h"
 
 #include <QStringList>
@@ -133,12 +133,12 @@ public:
     std::unique_ptr<MediaPosition> position;
     std::unique_ptr<MovieState> movie;
     std::unique_ptr<UiFlags> ui;
-    std::unique_ptr<PlaylistRecord> playlistRecord;
     std::unique_ptr<Config> config;
     // Where OV.xml lives and what reading and writing it needs.
     std::unique_ptr<ConfigFileContext> configFile;
-    // The playlist panel's list: its entries' names and the selected one.
-    PlaylistBox playlist;
+    // The playlist: its entries, the list's selection, the current entry and the shuffle order.
+    // It lives as long as the main window.
+    Playlist playlist;
     // The on-screen text over the video.
     Overlay overlay{[this] { MarkChanged(); }};
     // The next left release ends a double click and is no click of its own.

@@ -38,17 +38,19 @@ struct OverlayPanel {
     bool operator==(const OverlayPanel&) const = default;
 };
 
-// The playlist list box: its item texts (file names) and its selection.
-struct PlaylistBox {
-    QStringList items;
-    int ItemIndex = -1;
-    int Count() const { return static_cast<int>(items.size()); }
-    // Exact-match search that ignores letter case; -1 when absent.
-    int IndexOf(const QString& name) const {
-        for (int i = 0; i < items.size(); ++i)
-            if (items[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-        return -1;
-    }
+// The playlist panel as the core composed it: the lines to draw and how to draw them.
+struct PlaylistPanelModel {
+    QStringList names; // the items' texts
+    QStringList lines; // what each line shows
+    int selected = -1;
+    std::uint32_t background = 0; // RGB, red lowest
+    std::uint32_t fontColor = 0;
+    int fontPoints = 8;
+    // "del", "-", "^" and "v": while the list holds an entry.
+    bool editEnabled = false;
+    // The hint over the list: the loaded movie's full path.
+    QString loadedPath;
+    bool operator==(const PlaylistPanelModel&) const = default;
 };
 
 // The power-off countdown dialog: whether it is up and the seconds it shows.
@@ -87,7 +89,7 @@ struct ViewModel {
     int hintHidePauseMs = 2500;
     OverlayFont overlayFont;
     OverlayPanel overlay;
-    PlaylistBox playlist;
+    PlaylistPanelModel playlist;
     bool playlistNextEnabled = true; // ">"
     bool playlistPrevEnabled = true; // "<"
     // Counts changes of the seek bar, whose state the core keeps: the view draws the bar again

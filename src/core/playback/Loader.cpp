@@ -27,21 +27,6 @@ void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox
 
 QString Quoted(const QString& s) { return "\"" + s + "\""; }
 
-// A new entry at the end of the list with its name and folder slots; false when full.
-bool AppendEntry(PlayerCore& w, const QString& path) {
-    PlaylistBox& box = w.playlist;
-    if (box.Count() >= kPlaylistSlots) return false;
-    PlaylistRecord& list = *w.playlistRecord;
-    list.CurrentName = ExtractFileName(path);
-    list.CurrentFolder = ExtractFilePath(path);
-    box.items << list.CurrentName;
-    const int p = box.Count() - 1;
-    list.Names[p] = list.CurrentName;
-    list.Folders[p] = list.CurrentFolder;
-    list.Durations[p].clear();
-    return true;
-}
-
 void LoadedFine(PlayerCore& w) {
     DebugLog("I got " + w.movie->Title + ". Seems, this file has been loaded fine.");
 }
@@ -223,7 +208,14 @@ void FinishLoading(PlayerCore& w) {
 
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     if (addToPlaylist) {
-        if (w.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
+        AddPlaylistEntryAsCurrent(w, path);
+        // The file's entry is the one that plays: its duration is recorded there, and ">"
+        // goes on from it. At start-up the list is empty, so this is position 0.
+        const int p = w.playlist.IndexOfPath(path);
+        if (p >= 0) {
+            w.playlist.CurrentIndex = p;
+            w.playlist.ItemIndex = p;
+        }
         InitializeMovie(w, path);
         return;
     }
@@ -275,15 +267,19 @@ void CloseMovie(PlayerCore& w) {
     SetProgressPos(w, 0);
     SetProgressMax(w, 1);
     // 7
-    if (m.playlist.Count() == 0) w.playlistRecord->CurrentIndex = -1;
+    if (w.playlist.Count() == 0) w.playlist.CurrentIndex = -1;
     w.MarkChanged();
 }
 
 void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFromNone) {
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        if (w.playlist.IndexOf(ExtractFileName(*it)) >= 0) continue;
-        if (firstIndexFromNone && w.playlistRecord->CurrentIndex == -1) w.playlistRecord->CurrentIndex = 0;
-        AppendEntry(w, *it);
+        if (w.playlist.IndexOfPath(*it) >= 0) continue;
+        if (w.playlist.Full()) {
+            AppendPlaylistEntry(w, *it); // logs the refusal
+            break;
+        }
+        if (firstIndexFromNone && w.playlist.CurrentIndex == -1) w.playlist.CurrentIndex = 0;
+        AddPlaylistEntryAsCurrent(w, *it);
     }
 }
 
@@ -292,13 +288,12 @@ void ui_OpenMedia(PlayerCore& w) {
         PlayPauseToggle(w);
         return;
     }
-    PlaylistRecord& list = *w.playlistRecord;
-    PlaylistBox& box = w.playlist;
+    Playlist& list = w.playlist;
     // 1
     DebugLog("Loading a new movie...");
     // 4, once the movie is loaded
     const auto finish = [&w] {
-        if (w.playlistRecord->CurrentIndex < w.playlist.Count() - 1)
+        if (w.playlist.CurrentIndex < w.playlist.Count() - 1)
             w.model.playlistNextEnabled = true;
         w.MarkChanged();
     };
@@ -308,11 +303,12 @@ void ui_OpenMedia(PlayerCore& w) {
         if (FileExistsNotDir(latest)) {
             // A new entry with slots of its own, and the remembered file itself opened: a
             // restored playlist may fill position 0, whose slots and file are another entry's.
+            AddPlaylistEntryAsCurrent(w, latest);
             list.CurrentName = ExtractFileName(latest);
             list.CurrentFolder = ExtractFilePath(latest);
-            const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
-            box.ItemIndex = p;
-            list.CurrentIndex = static_cast<std::int16_t>(p);
+            const int p = std::max(0, list.IndexOfPath(latest));
+            list.ItemIndex = p;
+            list.CurrentIndex = p;
             InitializeMovie(w, latest, finish);
             return;
         }
@@ -328,9 +324,9 @@ void ui_OpenMedia(PlayerCore& w) {
             // already hold entries from other folders (a closed movie's, a restored playlist).
             // Into an empty list the first one added is the last chosen, at position 0.
             const QString chosen = files.last();
-            const int p = std::max(0, box.IndexOf(ExtractFileName(chosen)));
-            box.ItemIndex = p;
-            list.CurrentIndex = static_cast<std::int16_t>(p);
+            const int p = std::max(0, list.IndexOfPath(chosen));
+            list.ItemIndex = p;
+            list.CurrentIndex = p;
             InitializeMovie(w, chosen, [&w, finish] {
                 LoadedFine(w);
                 finish();
@@ -342,19 +338,19 @@ void ui_OpenMedia(PlayerCore& w) {
 }
 
 void ui_OpenMedia1(PlayerCore& w) {
-    PlaylistBox& box = w.playlist;
+    Playlist& box = w.playlist;
     const QStringList files = w.platform.dialogs.OpenFiles(
         {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
     const auto finish = [&w] {
-        PlaylistRecord& list = *w.playlistRecord;
-        if (list.CurrentIndex < w.playlist.Count() - 1) w.model.playlistNextEnabled = true;
+        const Playlist& list = w.playlist;
+        if (list.CurrentIndex < list.Count() - 1) w.model.playlistNextEnabled = true;
         w.MarkChanged();
     };
     if (!files.isEmpty()) {
         AddChosenFiles(w, files, true);
         box.ItemIndex = box.ItemIndex < 0 ? 0 : std::min(box.ItemIndex + 1, box.Count() - 1);
         InitializeMovie(w, files.first(), [&w, finish] {
-            PlaylistRecord& list = *w.playlistRecord;
+            Playlist& list = w.playlist;
             if (list.CurrentIndex >= 0) ++list.CurrentIndex;
             LoadedFine(w);
             finish();
