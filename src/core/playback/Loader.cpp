@@ -26,21 +26,6 @@ void Message(PlayerCore& w, const QString& text) { w.platform.dialogs.MessageBox
 
 QString Quoted(const QString& s) { return "\"" + s + "\""; }
 
-// A new entry at the end of the list with its name and folder slots; false when full.
-bool AppendEntry(PlayerCore& w, const QString& path) {
-    PlaylistBox& box = w.playlist;
-    if (box.Count() >= kPlaylistSlots) return false;
-    PlaylistRecord& list = *w.playlistRecord;
-    list.CurrentName = ExtractFileName(path);
-    list.CurrentFolder = ExtractFilePath(path);
-    box.items << list.CurrentName;
-    const int p = box.Count() - 1;
-    list.Names[p] = list.CurrentName;
-    list.Folders[p] = list.CurrentFolder;
-    list.Durations[p].clear();
-    return true;
-}
-
 void LoadedFine(PlayerCore& w) {
     DebugLog("I got " + w.movie->Title + ". Seems, this file has been loaded fine.");
 }
@@ -221,7 +206,14 @@ void FinishLoading(PlayerCore& w) {
 
 void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     if (addToPlaylist) {
-        if (w.playlist.IndexOf(ExtractFileName(path)) < 0) AppendEntry(w, path);
+        // Only the same file is already listed: another folder's file of the same name is
+        // another movie.
+        const PlaylistRecord& list = *w.playlistRecord;
+        bool listed = false;
+        for (int p = 0; p < w.playlist.Count() && p < kPlaylistSlots && !listed; ++p)
+            listed = list.Folders[p] + list.Names[p] == path;
+        if (!listed && !AppendPlaylistEntry(w, path))
+            DebugLog("The playlist is full: " + Quoted(path) + " is opened but not added.");
         InitializeMovie(w, path);
         return;
     }
@@ -281,7 +273,7 @@ void AddChosenFiles(PlayerCore& w, const QStringList& files, bool firstIndexFrom
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
         if (w.playlist.IndexOf(ExtractFileName(*it)) >= 0) continue;
         if (firstIndexFromNone && w.playlistRecord->CurrentIndex == -1) w.playlistRecord->CurrentIndex = 0;
-        AppendEntry(w, *it);
+        AppendPlaylistEntry(w, *it);
     }
 }
 
@@ -308,7 +300,7 @@ void ui_OpenMedia(PlayerCore& w) {
             // restored playlist may fill position 0, whose slots and file are another entry's.
             list.CurrentName = ExtractFileName(latest);
             list.CurrentFolder = ExtractFilePath(latest);
-            const int p = AppendEntry(w, latest) ? box.Count() - 1 : 0;
+            const int p = AppendPlaylistEntry(w, latest) ? box.Count() - 1 : 0;
             box.ItemIndex = p;
             list.CurrentIndex = static_cast<std::int16_t>(p);
             InitializeMovie(w, latest, finish);

@@ -6,6 +6,20 @@
 
 namespace ov {
 
+bool AppendPlaylistEntry(PlayerCore& w, const QString& path) {
+    PlaylistBox& box = w.playlist;
+    if (box.Count() >= kPlaylistSlots) return false;
+    PlaylistRecord& list = *w.playlistRecord;
+    list.CurrentName = ExtractFileName(path);
+    list.CurrentFolder = ExtractFilePath(path);
+    box.items << list.CurrentName;
+    const int p = box.Count() - 1;
+    list.Names[p] = list.CurrentName;
+    list.Folders[p] = list.CurrentFolder;
+    list.Durations[p].clear();
+    return true;
+}
+
 void NoteMovieLoaded(PlayerCore& w) {
     PlaylistRecord& list = *w.playlistRecord;
     if (list.CurrentIndex == -1) list.CurrentIndex = 0;

@@ -1,8 +1,13 @@
 #pragma once
+#include <QString>
 
 namespace ov {
 
 class PlayerCore;
+
+// A new entry at the end of the list with its name and folder slots, and the current name and
+// folder set to it; false when the list is full.
+bool AppendPlaylistEntry(PlayerCore& w, const QString& path);
 
 // After a movie has been opened: the current entry, its duration text and the selection.
 void NoteMovieLoaded(PlayerCore& w);
