@@ -15,6 +15,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QHBoxLayout>
@@ -76,6 +80,8 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     // The window's identity for the one-player rule; the title is shown in the title panel.
     setWindowTitle(QStringLiteral("Form1"));
     setObjectName(QStringLiteral("TForm1"));
+    // Files and folders dragged from a file manager are queued, from start-up on.
+    setAcceptDrops(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFormColor);
@@ -478,6 +484,28 @@ void MainWindowView::BringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+namespace {
+// The local files and folders a drag carries; remote URLs are not ours to fetch.
+QStringList LocalPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << QDir::cleanPath(url.toLocalFile());
+    return paths;
+}
+} // namespace
+
+void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindowView::dropEvent(QDropEvent* event) {
+    const QStringList paths = LocalPaths(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    if (core_) core_->FilesDropped(paths);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

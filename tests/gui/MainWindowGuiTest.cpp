@@ -17,6 +17,10 @@
 #include "ui/SeekBarWidget.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -286,4 +290,40 @@ TEST(MainWindowGui, SeekBarIsDrawnThroughTheRenderNotFromInsideTheCore) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }))
         << "drawn again after the render";
+}
+
+TEST(MainWindowGui, DroppedFilesAndFoldersAreQueued) {
+    Gui g;
+    QDir home(g.home.path());
+    ASSERT_TRUE(home.mkpath("Films.2008/A"));
+    for (const char* name : {"a.avi", "notes.txt", "Films.2008/A/x.mkv", "Films.2008/y.AVI"}) {
+        QFile f(home.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Dragged over the picture: the window takes it, and a drag of remote files is refused.
+    const auto drag = [&](const QList<QUrl>& urls, bool drop) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = g.form->videoScreen->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.form->videoScreen, &enter);
+        if (!enter.isAccepted() || !drop) return enter.isAccepted();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.form->videoScreen, &dropped);
+        return dropped.isAccepted();
+    };
+    EXPECT_FALSE(drag({QUrl("https://example.org/remote.avi")}, false));
+    ASSERT_TRUE(drag({QUrl::fromLocalFile(home.filePath("a.avi")),
+                      QUrl::fromLocalFile(home.filePath("notes.txt")),
+                      QUrl::fromLocalFile(home.filePath("Films.2008")),
+                      QUrl("https://example.org/remote.avi")},
+                     true));
+    const QStringList expected{"a.avi", "x.mkv", "y.AVI"};
+    EXPECT_TRUE(test::WaitUntil([&] { return g.core->playlist.items == expected; }, 5000))
+        << g.core->playlist.items.join(',').toStdString();
+    // The list shows them, and nothing was opened.
+    ASSERT_EQ(g.form->playlistBox->count(), 3);
+    EXPECT_EQ(g.form->playlistBox->item(2)->text(), "y.AVI");
+    EXPECT_FALSE(g.core->movie->Opened);
+    EXPECT_TRUE(g.core->ui->FilesDropped);
 }

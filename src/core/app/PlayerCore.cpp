@@ -10,6 +10,8 @@
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Transport.h"
+#include "core/playlist/FileGathering.h"
+#include "core/playlist/PlaylistFile.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"
@@ -79,6 +81,8 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
         ++model.seekBarSerial;
         MarkChanged();
     };
+    folderScanner = std::make_unique<FolderScanner>(
+        entry([this](const std::vector<GatherItem>& items) { AddGathered(*this, items); }));
     if (platform.instanceGuard)
         platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
             SecondStartRequest(file);
@@ -248,7 +252,8 @@ void PlayerCore::StartupSequence() {
     DebugLog("Checking command line...");
     const QString file = CommandLineFile(arguments_);
     if (!file.isEmpty()) OpenFromCommandLine(file);
-    // 21: the saved playlist, when remembered, is loaded after the command-line file.
+    // 21: after the command-line file, which therefore comes first.
+    LoadPlaylistFile(*this);
 }
 
 Bounds PlayerCore::CentredBounds(const ScreenRect& area, int width, int height) {
@@ -309,6 +314,12 @@ void PlayerCore::SecondStartRequest(const QString& file) {
     if (movie && ui && playlistRecord && config && actions) OpenFromCommandLine(file);
 }
 
+void PlayerCore::FilesDropped(const QStringList& paths) {
+    if (!Accepting()) return;
+    PublishScope scope(*this);
+    FilesDroppedOnWindow(*this, paths);
+}
+
 void PlayerCore::actionCloseProgramClick() {
     PublishScope scope(*this);
     model.closeButtonEnabled = false;
@@ -324,7 +335,8 @@ void PlayerCore::ExitProgram() {
     if (configFile && config) SaveAutosave(*configFile, *config, AutosaveStateOf(*this));
     // 3
     ShowOverlayText(*this, QString(), 3, 0);
-    // 4: the playlist file is written by the playlist when it is remembered.
+    // 4
+    if (config && ui && playlistRecord) SavePlaylistFile(*this);
     // 5
     platform.view.CloseWindow();
 }
@@ -337,6 +349,8 @@ void PlayerCore::FormClose() {
         DebugLog("Closing a movie...");
         CloseMovie(*this);
     }
+    // A folder walk still running stops here, before the records it feeds go.
+    folderScanner.reset();
     // 2
     DebugLog("Freeing memory...");
     platform.graph.ClearGraph();

@@ -14,6 +14,7 @@
 #include "core/mediainfo/MediaSummary.h"
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
+#include "core/playlist/FolderScan.h"
 #include "core/playlist/PlaylistRecord.h"
 #include "ports/SystemInfo.h"
 
@@ -92,6 +93,8 @@ public:
 
     // The command-line file: added to the playlist and opened.
     void OpenFromCommandLine(const QString& path);
+    // Files and folders dropped on the window (local paths, in the order dragged).
+    void FilesDropped(const QStringList& paths);
     // A later start asked this player to come to the front, handing over its file (an absolute
     // path) or none. The file is added and opened as the command line's is.
     void SecondStartRequest(const QString& file);
@@ -150,6 +153,10 @@ public:
     MediaSummary mediaSummary;
     // The load waiting for the graph and the media analysis, if any.
     LoadInProgress loading;
+    // Walks dropped folders off the UI thread; gone from the close on.
+    std::unique_ptr<FolderScanner> folderScanner;
+    // The current drop found the playlist full and said so.
+    bool playlistFullReported = false;
 
 private:
     friend class PublishScope;
