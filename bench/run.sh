@@ -12,7 +12,7 @@ build=${1:-build}
 build=$(cd "$build" && pwd)
 clip="$build/fixtures/bench-1080p.mp4"
 for f in "$build/orvane-player" "$build/bench/playback" "$build/bench/seek" \
-  "$build/bench/bare-playbin" "$build/bench/ui-latency" "$clip" "$build/fixtures/demo.mp4"; do
+  "$build/bench/bare-playbin" "$build/bench/ui-latency" "$build/bench/playlist" "$clip" "$build/fixtures/demo.mp4"; do
   [ -e "$f" ] || { echo "bench: $f missing (cmake --build $build --target bench)" >&2; exit 2; }
 done
 
@@ -75,3 +75,7 @@ echo
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "UI thread while loading the demo clip:"
 timeout 120 "$build/bench/ui-latency" "$build/fixtures/demo.mp4" "${ORVANE_BENCH_RUNS:-3}"
+echo
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Folder walk of a drop and the playlist file:"
+timeout 300 "$build/bench/playlist" "${ORVANE_BENCH_RUNS:-3}"
