@@ -498,11 +498,21 @@ QStringList LocalPaths(const QMimeData* data) {
 } // namespace
 
 void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!LocalPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    dragPaths_ = LocalPaths(event->mimeData());
+    if (!dragPaths_.isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindowView::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragPaths_.clear();
+    QWidget::dragLeaveEvent(event);
 }
 
 void MainWindowView::dropEvent(QDropEvent* event) {
-    const QStringList paths = LocalPaths(event->mimeData());
+    QStringList paths = LocalPaths(event->mimeData());
+    // Under X11 a source may no longer hand over its data once the button is up; the paths
+    // read when this drag came in are the same.
+    if (paths.isEmpty()) paths = dragPaths_;
+    dragPaths_.clear();
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
     if (core_) core_->FilesDropped(paths);

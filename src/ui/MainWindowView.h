@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/MainView.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <QEvent>
@@ -76,6 +77,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -109,6 +111,8 @@ private:
     // After the button came up: the window system's last moves, then the end of the move.
     QTimer* moveSettled_ = nullptr;
     bool closed_ = false;
+    // The local paths of the drag over the window, as read when it came in.
+    QStringList dragPaths_;
     struct MouseSeen {
         quint64 timestamp = 0;
         QEvent::Type type = QEvent::None;

@@ -327,3 +327,27 @@ TEST(MainWindowGui, DroppedFilesAndFoldersAreQueued) {
     EXPECT_FALSE(g.core->movie->Opened);
     EXPECT_TRUE(g.core->ui->FilesDropped);
 }
+
+TEST(MainWindowGui, ADropWhoseDataIsGoneTakesThePathsTheDragBrought) {
+    Gui g;
+    QFile f(g.home.filePath("late.avi"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Under X11 a source may answer while the drag moves and no longer once the button is up.
+    QMimeData entering;
+    entering.setUrls({QUrl::fromLocalFile(f.fileName())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &entering, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QMimeData gone;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &gone, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(g.core->playlist.items, QStringList{"late.avi"});
+    // A drag that left the window is forgotten.
+    QApplication::sendEvent(g.form.get(), &enter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(g.form.get(), &leave);
+    QDropEvent again(QPointF(5, 5), Qt::CopyAction, &gone, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &again);
+    EXPECT_EQ(g.core->playlist.items, QStringList{"late.avi"});
+}
