@@ -159,8 +159,9 @@ int main(int argc, char** argv) {
             ov::SavePlaylistFile(*h.window);
             const double file = Ms(t);
             worstFile = std::max(worstFile, file);
+            // The save waits for the disk twice (the file, then its folder): that is most of it.
             std::printf("run %d: playlist file load+save %.1f ms (%d lines; load %.1f ms, save "
-                        "%.1f ms of which the flush to disk is the most)\n",
+                        "%.1f ms)\n",
                         run, file, static_cast<int>(h.window->playlist.Count()), load, file - load);
         }
     }
