@@ -195,3 +195,23 @@ TEST(PlaylistFile, FullListStopsTheLoadWithOneLine) {
     EXPECT_EQ(h.log.lines.filter("The playlist is full: 5 entries").size(), 1)
         << h.log.lines.join('\n').toStdString();
 }
+
+TEST(PlaylistFile, LivesInTheInstalledFolderAndTakesOnlyFullPaths) {
+    Remembering h;
+    QTemporaryDir other;
+    // Stored without a trailing separator, as older files have it.
+    h.window->config->installedDir = other.path();
+    EXPECT_EQ(h.File(), other.filePath("ovPlaylist.ovl"));
+    const QString movie = h.home.filePath("m.avi");
+    Touch(movie);
+    // A relative line would depend on the folder the player was started in.
+    WriteBytes(h.File(), "m.avi\r\n" + movie.toUtf8() + "\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(h.home.path()));
+    LoadPlaylistFile(*h.window);
+    QDir::setCurrent(before);
+    EXPECT_EQ(EntryPaths(*h.window), QStringList{movie});
+    h.window->ExitProgram();
+    EXPECT_EQ(ReadBytes(other.filePath("ovPlaylist.ovl")), (movie + "\r\n").toUtf8());
+    EXPECT_FALSE(QFile::exists(h.home.filePath("ovPlaylist.ovl")));
+}
