@@ -13,7 +13,7 @@ build=$(cd "$build" && pwd)
 clip="$build/fixtures/bench-1080p.mp4"
 for f in "$build/orvane-player" "$build/bench/playback" "$build/bench/seek" \
   "$build/bench/bare-playbin" "$build/bench/ui-latency" "$build/bench/resume" \
-  "$build/bench/screenshot" "$clip" "$build/fixtures/demo.mp4"; do
+  "$build/bench/screenshot" "$build/bench/playlist" "$clip" "$build/fixtures/demo.mp4"; do
   [ -e "$f" ] || { echo "bench: $f missing (cmake --build $build --target bench)" >&2; exit 2; }
 done
 
@@ -94,3 +94,7 @@ echo "resume cache: $whole of 100 saves killed with -9 left a whole file"
 echo
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 timeout 120 "$build/bench/screenshot" "$clip"
+echo
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Folder walk of a drop and the playlist file:"
+timeout 300 "$build/bench/playlist" "${ORVANE_BENCH_RUNS:-3}"

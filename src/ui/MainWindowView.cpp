@@ -19,6 +19,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QHBoxLayout>
@@ -88,6 +92,8 @@ MainWindowView::MainWindowView(QWidget* videoScreen) : videoScreen(videoScreen) 
     // The window's identity for the one-player rule; the title is shown in the title panel.
     setWindowTitle(QStringLiteral("Form1"));
     setObjectName(QStringLiteral("TForm1"));
+    // Files and folders dragged from a file manager are queued, from start-up on.
+    setAcceptDrops(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kFormColor);
@@ -606,6 +612,38 @@ void MainWindowView::BringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+namespace {
+// The local files and folders a drag carries; remote URLs are not ours to fetch.
+QStringList LocalPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << QDir::cleanPath(url.toLocalFile());
+    return paths;
+}
+} // namespace
+
+void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
+    dragPaths_ = LocalPaths(event->mimeData());
+    if (!dragPaths_.isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindowView::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragPaths_.clear();
+    QWidget::dragLeaveEvent(event);
+}
+
+void MainWindowView::dropEvent(QDropEvent* event) {
+    QStringList paths = LocalPaths(event->mimeData());
+    // Under X11 a source may no longer hand over its data once the button is up; the paths
+    // read when this drag came in are the same.
+    if (paths.isEmpty()) paths = dragPaths_;
+    dragPaths_.clear();
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    if (core_) core_->FilesDropped(paths);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

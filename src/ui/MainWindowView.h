@@ -2,6 +2,7 @@
 #include "core/app/MainView.h"
 #include "core/playlist/PlaylistView.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <QEvent>
@@ -86,6 +87,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -130,6 +134,8 @@ private:
     // After the button came up: the window system's last moves, then the end of the move.
     QTimer* moveSettled_ = nullptr;
     bool closed_ = false;
+    // The local paths of the drag over the window, as read when it came in.
+    QStringList dragPaths_;
     struct MouseSeen {
         quint64 timestamp = 0;
         QEvent::Type type = QEvent::None;

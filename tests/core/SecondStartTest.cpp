@@ -55,7 +55,7 @@ TEST(SecondStart, FileIsAddedAndOpenedAsFromTheCommandLine) {
     EXPECT_TRUE(running.view.calls.contains("BringToFront"));
 }
 
-TEST(SecondStart, ANewFileJoinsThePlaylistAKnownNameDoesNot) {
+TEST(SecondStart, ANewFileJoinsThePlaylistAListedFileDoesNot) {
     QTemporaryDir dir;
     const QString first = MakeFile(dir, "first.avi");
     const QString second = MakeFile(dir, "second.mkv");
@@ -66,11 +66,18 @@ TEST(SecondStart, ANewFileJoinsThePlaylistAKnownNameDoesNot) {
     EXPECT_EQ(h.window->movie->FullPath, second);
     EXPECT_EQ(h.window->playlist.Names(), (QStringList{"first.avi", "second.mkv"}));
 
-    // The adding rule goes by name: listed once, opened again all the same.
+    // The same file is listed once, and opened again all the same.
     h.guard.Activate(first);
     EXPECT_EQ(h.window->movie->FullPath, first);
     EXPECT_EQ(h.window->playlist.Names(), (QStringList{"first.avi", "second.mkv"}));
     EXPECT_EQ(h.graph.CountCalls("RenderFile"), 3);
+
+    // A file of the same name in another folder is another movie with an entry of its own.
+    const QString other = MakeFile(dir, "Season2/first.avi");
+    h.guard.Activate(other);
+    EXPECT_EQ(h.window->movie->FullPath, other);
+    EXPECT_EQ(h.window->playlist.Names(), (QStringList{"first.avi", "second.mkv", "first.avi"}));
+    EXPECT_EQ(h.window->playlist.Entry(2).Folder, dir.filePath("Season2/"));
 }
 
 TEST(SecondStart, WithoutAUsableFileOnlyComesToTheFront) {

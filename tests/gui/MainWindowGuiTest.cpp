@@ -19,6 +19,9 @@
 #include "ui/SeekBarWidget.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -405,4 +408,64 @@ TEST(MainWindowGui, PlaylistHintShowsTheLoadedPathWhenTheListIsTooNarrow) {
     EXPECT_EQ(QToolTip::text(), path);
     moveTo(QPoint(10, line.bottom() + 40)); // below the last line: the hint goes
     EXPECT_TRUE(test::WaitUntil([] { return QToolTip::text().isEmpty(); }, 2000));
+}
+
+TEST(MainWindowGui, DroppedFilesAndFoldersAreQueued) {
+    Gui g;
+    QDir home(g.home.path());
+    ASSERT_TRUE(home.mkpath("Films.2008/A"));
+    for (const char* name : {"a.avi", "notes.txt", "Films.2008/A/x.mkv", "Films.2008/y.AVI"}) {
+        QFile f(home.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Dragged over the picture: the window takes it, and a drag of remote files is refused.
+    const auto drag = [&](const QList<QUrl>& urls, bool drop) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = g.form->videoScreen->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.form->videoScreen, &enter);
+        if (!enter.isAccepted() || !drop) return enter.isAccepted();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.form->videoScreen, &dropped);
+        return dropped.isAccepted();
+    };
+    EXPECT_FALSE(drag({QUrl("https://example.org/remote.avi")}, false));
+    ASSERT_TRUE(drag({QUrl::fromLocalFile(home.filePath("a.avi")),
+                      QUrl::fromLocalFile(home.filePath("notes.txt")),
+                      QUrl::fromLocalFile(home.filePath("Films.2008")),
+                      QUrl("https://example.org/remote.avi")},
+                     true));
+    const QStringList expected{"a.avi", "x.mkv", "y.AVI"};
+    EXPECT_TRUE(test::WaitUntil([&] { return g.core->playlist.Names() == expected; }, 5000))
+        << g.core->playlist.Names().join(',').toStdString();
+    // The list shows them, and nothing was opened.
+    ASSERT_EQ(g.form->playlistBox->count(), 3);
+    EXPECT_EQ(g.form->playlistBox->item(2)->text(), "y.AVI");
+    EXPECT_FALSE(g.core->movie->Opened);
+    EXPECT_TRUE(g.core->ui->FilesDropped);
+}
+
+TEST(MainWindowGui, ADropWhoseDataIsGoneTakesThePathsTheDragBrought) {
+    Gui g;
+    QFile f(g.home.filePath("late.avi"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Under X11 a source may answer while the drag moves and no longer once the button is up.
+    QMimeData entering;
+    entering.setUrls({QUrl::fromLocalFile(f.fileName())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &entering, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QMimeData gone;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &gone, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(g.core->playlist.Names(), QStringList{"late.avi"});
+    // A drag that left the window is forgotten.
+    QApplication::sendEvent(g.form.get(), &enter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(g.form.get(), &leave);
+    QDropEvent again(QPointF(5, 5), Qt::CopyAction, &gone, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.form.get(), &again);
+    EXPECT_EQ(g.core->playlist.Names(), QStringList{"late.avi"});
 }

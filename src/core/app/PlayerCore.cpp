@@ -13,6 +13,8 @@
 #include "core/playback/Transport.h"
 #include "core/playlist/PowerOff.h"
 #include "core/playlist/PlaylistView.h"
+#include "core/playlist/FileGathering.h"
+#include "core/playlist/PlaylistFile.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"
@@ -86,6 +88,8 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
         ++model.seekBarSerial;
         MarkChanged();
     };
+    folderScanner = std::make_unique<FolderScanner>(
+        entry([this](const std::vector<GatherItem>& items) { AddGathered(*this, items); }));
     if (platform.instanceGuard)
         platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
             SecondStartRequest(file);
@@ -271,7 +275,8 @@ void PlayerCore::StartupSequence() {
     DebugLog("Checking command line...");
     const QString file = CommandLineFile(arguments_);
     if (!file.isEmpty()) OpenFromCommandLine(file);
-    // 21: the saved playlist, when remembered, is loaded after the command-line file.
+    // 21: after the command-line file, which therefore comes first.
+    LoadPlaylistFile(*this);
 }
 
 Bounds PlayerCore::CentredBounds(const ScreenRect& area, int width, int height) {
@@ -332,6 +337,12 @@ void PlayerCore::SecondStartRequest(const QString& file) {
     if (movie && ui && config && actions) OpenFromCommandLine(file);
 }
 
+void PlayerCore::FilesDropped(const QStringList& paths) {
+    if (!Accepting()) return;
+    PublishScope scope(*this);
+    FilesDroppedOnWindow(*this, paths);
+}
+
 void PlayerCore::actionCloseProgramClick() {
     PublishScope scope(*this);
     model.closeButtonEnabled = false;
@@ -352,7 +363,8 @@ void PlayerCore::SaveExitState() {
     if (configFile && config) SaveAutosave(*configFile, *config, AutosaveStateOf(*this));
     // 3
     ShowOverlayText(*this, QString(), 3, 0);
-    // 4: the playlist file is written by the playlist when it is remembered.
+    // 4
+    if (config && ui) SavePlaylistFile(*this);
 }
 
 void PlayerCore::FormClose() {
@@ -363,6 +375,8 @@ void PlayerCore::FormClose() {
         DebugLog("Closing a movie...");
         CloseMovie(*this);
     }
+    // A folder walk still running stops here, before the records it feeds go.
+    folderScanner.reset();
     // 2
     DebugLog("Freeing memory...");
     platform.graph.ClearGraph();

@@ -18,6 +18,7 @@
 #include "core/playlist/ShutdownCountdown.h"
 #include "core/app/Timer.h"
 #include "core/playlist/Playlist.h"
+#include "core/playlist/FolderScan.h"
 #include "ports/SystemInfo.h"
 
 #include <QStringList>
@@ -106,6 +107,8 @@ public:
 
     // The command-line file: added to the playlist and opened.
     void OpenFromCommandLine(const QString& path);
+    // Files and folders dropped on the window (local paths, in the order dragged).
+    void FilesDropped(const QStringList& paths);
     // A later start asked this player to come to the front, handing over its file (an absolute
     // path) or none. The file is added and opened as the command line's is.
     void SecondStartRequest(const QString& file);
@@ -166,6 +169,10 @@ public:
     LoadInProgress loading;
     // The power-off countdown at the end of the playlist, and its dialog's state.
     ShutdownCountdown shutdown;
+    // Walks dropped folders off the UI thread; gone from the close on.
+    std::unique_ptr<FolderScanner> folderScanner;
+    // The current drop found the playlist full and said so.
+    bool playlistFullReported = false;
 
 private:
     friend class PublishScope;

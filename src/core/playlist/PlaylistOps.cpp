@@ -44,6 +44,12 @@ bool AppendPlaylistEntry(PlayerCore& w, const QString& path) {
     return true;
 }
 
+bool AppendPlaylistPath(PlayerCore& w, const QString& path) {
+    if (w.playlist.Append(ExtractFileName(path), ExtractFilePath(path)) < 0) return false;
+    w.MarkChanged();
+    return true;
+}
+
 bool AddPlaylistEntryAsCurrent(PlayerCore& w, const QString& path) {
     Playlist& list = w.playlist;
     if (list.IndexOfPath(path) >= 0) return true;

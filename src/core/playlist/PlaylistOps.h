@@ -9,6 +9,9 @@ class PlayerCore;
 // unless an entry has exactly that path already. False only when the list is full (513
 // entries): nothing is added and one line is logged.
 bool AppendPlaylistEntry(PlayerCore& w, const QString& path);
+// The playlist file, drops and folder scans: a new entry at the end for the file at this full
+// path, whatever the list holds already. False when the list is full; the caller says so.
+bool AppendPlaylistPath(PlayerCore& w, const QString& path);
 // The adding rule of the open dialogs: the file's entry is added and becomes the current
 // name and folder; a path already listed is left alone. False when the list is full.
 bool AddPlaylistEntryAsCurrent(PlayerCore& w, const QString& path);

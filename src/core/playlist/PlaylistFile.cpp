@@ -1,0 +1,82 @@
+#include "core/playlist/PlaylistFile.h"
+
+#include "core/app/PlayerCore.h"
+#include "core/playback/Loader.h"
+#include "core/playlist/PlaylistOps.h"
+#include "core/system/AtomicFile.h"
+#include "core/system/DebugLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace ov {
+
+QStringList ParsePlaylistText(const QByteArray& bytes) {
+    QStringList paths;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty()) continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString path = utf8(line);
+        if (utf8.hasError()) path = QString::fromLatin1(line);
+        if (!path.isEmpty()) paths << path;
+    }
+    return paths;
+}
+
+QByteArray ComposePlaylistText(const QStringList& paths) {
+    QByteArray text;
+    for (const QString& path : paths) text += path.toUtf8() + "\r\n";
+    return text;
+}
+
+bool ShouldSavePlaylist(bool remember, int entryCount, bool erased) {
+    return remember && (entryCount > 0 || erased);
+}
+
+QString PlaylistFilePath(const PlayerCore& w) {
+    QString folder = w.config ? w.config->installedDir : QString();
+    if (folder.isEmpty() && w.configFile) folder = w.configFile->folder;
+    return QDir(folder).filePath(QLatin1String(kPlaylistFileName));
+}
+
+void LoadPlaylistFile(PlayerCore& w) {
+    if (!w.config->RmbPlaylist) return;
+    QFile file(PlaylistFilePath(w));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
+    const QStringList paths = ParsePlaylistText(file.readAll());
+    file.close();
+    // The file only adds entries; the current name and folder stay those of the command line.
+    int refused = 0;
+    for (const QString& path : paths) {
+        // A relative line would be read against whatever folder the player was started in.
+        if (!QDir::isAbsolutePath(path) || !FileExistsNotDir(path)) continue;
+        if (refused > 0 || !AppendPlaylistPath(w, path)) ++refused;
+    }
+    if (refused > 0)
+        DebugLog(QStringLiteral("The playlist is full: %1 entries of %2 not added.")
+                     .arg(refused)
+                     .arg(file.fileName()));
+    w.ui->PlaylistRestored = true;
+    w.MarkChanged();
+}
+
+void SavePlaylistFile(PlayerCore& w) {
+    if (!ShouldSavePlaylist(w.config->RmbPlaylist != 0, w.playlist.Count(), w.ui->PlaylistErased))
+        return;
+    const Playlist& list = w.playlist;
+    QStringList paths;
+    for (int p = 0; p < list.Count(); ++p) {
+        const PlaylistEntry& e = list.Entry(p);
+        const QString path = (e.Folder.isEmpty() ? list.CurrentFolder : e.Folder) + e.Name;
+        // Files that have gone since are dropped from the list.
+        if (FileExistsNotDir(path)) paths << path;
+    }
+    const QString name = PlaylistFilePath(w);
+    AtomicFile file(name);
+    if (!file.Open() || !file.Write(ComposePlaylistText(paths)) || !file.Commit())
+        DebugLog("FAIL: cannot save the playlist to " + name + ": " + file.ErrorText());
+}
+
+} // namespace ov
