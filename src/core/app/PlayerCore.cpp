@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace ov {
 
@@ -44,14 +45,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     };
     QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
     QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
-    platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
-    platform.graph.events.OnPrerolled = entry([this] { FilterGraph1Prerolled(*this); });
-    platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
-        FilterGraph1RenderFailed(*this, message);
-    });
-    platform.graph.events.OnDurationChanged = entry([this](RefTime) {
-        FilterGraph1DurationChanged(*this);
-    });
+    platform.graph.onEvent = entry([this](const GraphEvent& event) { GraphEventArrived(event); });
     QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
     cursorRestoreTimer.setInterval(1000);
     QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
@@ -87,6 +81,26 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
 
 PlayerCore::~PlayerCore() {
     if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
+}
+
+namespace {
+template <class... Handlers> struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+} // namespace
+
+void PlayerCore::GraphEventArrived(const GraphEvent& event) {
+    std::visit(Overloaded{
+                   [this](const graph_event::Prerolled&) { FilterGraph1Prerolled(*this); },
+                   [this](const graph_event::RenderFailed& e) {
+                       FilterGraph1RenderFailed(*this, e.message);
+                   },
+                   [this](const graph_event::Completed&) { FilterGraph1GraphComplete(*this); },
+                   [this](const graph_event::DurationChanged&) {
+                       FilterGraph1DurationChanged(*this);
+                   },
+               },
+               event);
 }
 
 void PlayerCore::MarkChanged() {

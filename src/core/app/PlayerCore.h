@@ -15,6 +15,7 @@
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
 #include "core/playlist/PlaylistRecord.h"
+#include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 
 #include <QStringList>
@@ -154,6 +155,8 @@ public:
 private:
     friend class PublishScope;
     void StartupSequence();
+    // Every event of the media graph arrives here and goes to its handler.
+    void GraphEventArrived(const GraphEvent& event);
     // Shows the model when it changed since it was last shown.
     void Flush();
     // Brings the parts of the model that other objects own up to date.

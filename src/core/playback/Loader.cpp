@@ -234,7 +234,7 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     graph.SetActive(false);
     graph.SetMode(w.movie->DvdMode ? GraphMode::gmDVD : GraphMode::gmNormal);
     graph.SetActive(true);
-    // The graph answers later: OnPrerolled, or OnRenderFailed with the reason.
+    // The graph answers later: Prerolled, or RenderFailed with the reason.
     if (w.movie->DvdMode) graph.RenderDvd(path, 1);
     else graph.RenderFile(path);
     w.zvSoundLevelChange(graph.Volume());
