@@ -9,6 +9,7 @@
 #include "core/app/ProgramFolder.h"
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
+#include "core/playback/RefTime.h"
 #include "core/playback/Transport.h"
 #include "core/system/DebugLog.h"
 #include "core/system/SystemChecks.h"
@@ -70,7 +71,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     seekBar.SetBounds(676, 15);
     // The bar is drawn through the model, like everything else the window shows.
     seekBar.OnRedraw = [this](SeekBar::Redraw) {
-        ++model.seekBarSerial;
+        ++seekBarSerial_;
         MarkChanged();
     };
     if (platform.instanceGuard)
@@ -84,6 +85,10 @@ PlayerCore::~PlayerCore() {
 }
 
 namespace {
+// How long the pointer rests before a hint shows, and how long the hint stays.
+constexpr int kHintPauseMs = 800;
+constexpr int kHintHidePauseMs = 30000;
+
 template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
@@ -121,6 +126,16 @@ void PlayerCore::Flush() {
 }
 
 void PlayerCore::Project() {
+    // The title panel: the start-up title (bold from then on) until a movie has loaded.
+    const bool loaded = movie && movie->Loaded;
+    model.titleCaption = loaded ? movie->Title : startupTitle;
+    model.titleBold = !startupTitle.isEmpty();
+    model.closeButtonEnabled = !closeButtonUsed_;
+    // The slider shows the graph's volume, which moving it sets.
+    model.soundLevel = platform.graph.Volume();
+    model.hintPauseMs = kHintPauseMs;
+    model.hintHidePauseMs = kHintHidePauseMs;
+    model.seekBarSerial = seekBarSerial_;
     model.bounds = layout.bounds;
     model.boundsSerial = layout.boundsSerial;
     model.minWidth = layout.minWidth;
@@ -131,12 +146,24 @@ void PlayerCore::Project() {
     model.overlay = overlay.Panel();
     model.overlayFont = overlay.Font();
     // After the close the window keeps what it showed last.
-    if (movie) model.maximized = movie->FullScreen;
+    if (movie) {
+        model.maximized = movie->FullScreen;
+        model.logoVisible = !movie->Loaded;
+        model.totalText = movie->StopTimeRead ? FormatRefTime(false, movie->StopTime)
+                                              : QString(kNoTimeText);
+    }
+    if (position && config) {
+        const std::optional<PositionSample>& sample = position->LastSample();
+        model.elapsedText = !sample                ? QString(kNoTimeText)
+                            : config->mscRvrsPbTime ? "-" + FormatRefTime(false, sample->stop - sample->current)
+                                                    : FormatRefTime(false, sample->current);
+    }
     if (ui) {
         model.stayOnTop = ui->StayOnTop;
         model.topPanelVisible = !ui->TopPanelHidden;
         model.bottomPanelVisible = !ui->BottomPanelHidden;
         model.videoCursorHand = ui->CursorOverMenuButton;
+        model.playCaption = PlayButtonCaption(ui->PlayButtonPauses);
     }
 }
 
@@ -184,8 +211,6 @@ void PlayerCore::StartupSequence() {
     SetDateSeparator(QLatin1Char('.'));
     // 3
     startupTitle = ProductName() + " v" + GetProgramVersion(platform.system, 3) + " " + ReleaseName();
-    model.titleCaption = startupTitle;
-    model.titleBold = true;
     // 4
     platform.view.HookApplicationEvents();
     if (platform.tray) ShowTrayIcon(*platform.tray, platform.system);
@@ -215,9 +240,7 @@ void PlayerCore::StartupSequence() {
     playlistRecord->CurrentIndex = -1;
     // 9
     DebugLog("Set UI elements.");
-    model.playCaption = QStringLiteral(">");
     zvSoundLevelChange(movie->Volume);
-    model.logoVisible = true;
     model.playlistNextEnabled = false;
     model.playlistPrevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
@@ -232,9 +255,7 @@ void PlayerCore::StartupSequence() {
     seekBar.SetColorBevelSingle(Rgb(255, 255, 0));
     seekBar.SetColorBar(Rgb(0, 255, 0));
     seekBar.SetMarkerWidth(0);
-    // 11
-    model.hintPauseMs = 800;
-    model.hintHidePauseMs = 30000;
+    // 11: the hints' delays are the window's own (see Project).
     // 12: the shutdown countdown dialog is created hidden with the application.
     // 13
     SetProgressMin(*this, 0);
@@ -242,7 +263,6 @@ void PlayerCore::StartupSequence() {
     // 14
     layout.playlistShown = !ui->PlaylistHidden;
     layout.playlistWidth = config->asPlaylistWidth;
-    model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
     SetBounds(StartBounds(*config, platform.system.Screens(), layout.bounds));
@@ -325,7 +345,7 @@ void PlayerCore::SecondStartRequest(const QString& file) {
 
 void PlayerCore::actionCloseProgramClick() {
     PublishScope scope(*this);
-    model.closeButtonEnabled = false;
+    closeButtonUsed_ = true;
     MarkChanged();
     ExitProgram();
 }
@@ -400,7 +420,6 @@ void PlayerCore::PlaylistPanelResized(int width) { layout.playlistWidth = width;
 void PlayerCore::zvSoundLevelChange(int position) {
     PublishScope scope(*this);
     const int level = std::clamp(position, 0, 10000);
-    model.soundLevel = level;
     platform.graph.SetVolume(level);
 }
 

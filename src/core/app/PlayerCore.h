@@ -159,7 +159,8 @@ private:
     void GraphEventArrived(const GraphEvent& event);
     // Shows the model when it changed since it was last shown.
     void Flush();
-    // Brings the parts of the model that other objects own up to date.
+    // Computes the whole model from the state its owners hold. Exception: the playlist's
+    // buttons, which the playlist code still sets in the model itself.
     void Project();
     // The close handler's last step: releases the records and objects.
     void ReleaseRecords();
@@ -171,6 +172,10 @@ private:
     bool changed_ = false;
     bool rendering_ = false;
     bool releasePending_ = false;
+    // The close button was used: it stays disabled.
+    bool closeButtonUsed_ = false;
+    // Counts the seek bar's changes for the view.
+    int seekBarSerial_ = 0;
     // Owns the queued release, so none runs once the core is gone.
     QObject releaseContext_;
     // Files of later starts are opened from the end of start-up until the close handler.

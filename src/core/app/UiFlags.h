@@ -30,6 +30,8 @@ struct UiFlags {
     bool StayOnTop = false;
     // The pointer is over a DVD menu button.
     bool CursorOverMenuButton = false;
+    // The play button offers pause: set by play, cleared by pause and close; stop leaves it.
+    bool PlayButtonPauses = false;
 };
 
 } // namespace ov

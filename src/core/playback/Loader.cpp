@@ -154,7 +154,6 @@ void ContinueLoading(PlayerCore& w) {
 void FinishLoading(PlayerCore& w) {
     MovieState& movie = *w.movie;
     const Config& config = *w.config;
-    ViewModel& m = w.model;
     const QString path = movie.FullPath;
     // 8
     const QFileInfo entry(path);
@@ -163,7 +162,7 @@ void FinishLoading(PlayerCore& w) {
     movie.VideoHeight = w.mediaSummary.Video.Height;
     movie.FourCC = w.mediaSummary.Video.FourCC;
     // 9
-    m.titleCaption = movie.Title;
+    movie.Loaded = true;
     w.platform.video.SetAutoHideCursor(config.msHideSecs * 1000);
     // 10
     movie.DurationMs = w.platform.graph.Duration();
@@ -180,7 +179,7 @@ void FinishLoading(PlayerCore& w) {
     w.seekBar.SetLoopBEnabled(true);
     // 14
     movie.StopTime = w.position->StopPosition();
-    m.totalText = FormatRefTime(false, movie.StopTime);
+    movie.StopTimeRead = true;
     SetProgressMax(w, movie.StopTime);
     w.seekBar.SetLoopEnd(movie.StopTime);
     // 15
@@ -193,7 +192,6 @@ void FinishLoading(PlayerCore& w) {
     const Bounds bounds = LoadedMovieBounds(w, config.ovCWZUM && !movie.FullScreen);
     // 19: the resume position comes from the resume cache when it is built.
     // 20
-    m.logoVisible = false;
     w.SetBounds(bounds);
     w.MarkChanged();
     // 21
@@ -245,7 +243,6 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
 
 void CloseMovie(PlayerCore& w) {
     MovieState& movie = *w.movie;
-    ViewModel& m = w.model;
     // A load still waiting for its reports goes with the movie.
     CancelLoading(w);
     // 1
@@ -262,18 +259,17 @@ void CloseMovie(PlayerCore& w) {
     movie.FullPath.clear();
     movie.Opened = false;
     movie.Playing = false;
-    // 5
-    m.titleCaption = w.startupTitle;
+    // 5: the title panel shows the start-up title and the logo again.
+    movie.Loaded = false;
     w.ui->MovieClosed = true;
-    m.logoVisible = true;
-    m.playCaption = PlayButtonCaption(false);
+    w.ui->PlayButtonPauses = false;
     movie.DvdMode = false;
     // 6
     SetProgressMin(w, 0);
     SetProgressPos(w, 0);
     SetProgressMax(w, 1);
     // 7
-    if (m.playlist.Count() == 0) w.playlistRecord->CurrentIndex = -1;
+    if (w.playlist.Count() == 0) w.playlistRecord->CurrentIndex = -1;
     w.MarkChanged();
 }
 
