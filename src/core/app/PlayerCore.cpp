@@ -47,9 +47,9 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
     QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
     platform.graph.onEvent = entry([this](const GraphEvent& event) { GraphEventArrived(event); });
-    QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
-    cursorRestoreTimer.setInterval(1000);
-    QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
+    QObject::connect(&pointer.clickTimer, &QTimer::timeout,
+                     entry([this] { ClickTimerFired(*this); }));
+    QObject::connect(&pointer.cursorRestoreTimer, &QTimer::timeout,
                      entry([this] { CursorRestoreTimerFired(*this); }));
     VideoWindowEvents& video = platform.video.events;
     video.OnMouseDown = entry([this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); });
@@ -267,8 +267,8 @@ void PlayerCore::StartupSequence() {
     // 16
     SetBounds(StartBounds(*config, platform.system.Screens(), layout.bounds));
     // 17
-    clickTimer.setInterval(150);
-    clickTimer.stop();
+    pointer.clickTimer.setInterval(150);
+    pointer.clickTimer.stop();
     playTimer.setInterval(100);
     playTimer.stop();
     // 18
@@ -379,8 +379,7 @@ void PlayerCore::FormClose() {
     // running and reading the records, so they go once it has returned.
     playTimer.stop();
     overlay.timer.stop();
-    clickTimer.stop();
-    cursorRestoreTimer.stop();
+    pointer.Stop();
     releasePending_ = true;
     QMetaObject::invokeMethod(&releaseContext_, [this] { ReleaseRecords(); },
                               Qt::QueuedConnection);

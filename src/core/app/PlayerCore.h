@@ -1,5 +1,6 @@
 #pragma once
 #include "core/actions/Actions.h"
+#include "core/actions/PointerInput.h"
 #include "core/app/MainView.h"
 #include "core/app/OverlayText.h"
 #include "core/app/ViewModel.h"
@@ -128,10 +129,8 @@ public:
     PlaylistBox playlist;
     // The on-screen text over the video.
     Overlay overlay{[this] { MarkChanged(); }};
-    // The next left release ends a double click and is no click of its own.
-    bool clickEndsDoubleClick = false;
-    // Wheel angle not yet turned into a step, in eighths of a degree.
-    int wheelAngle = 0;
+    // Clicks, double clicks, the wheel and the hidden cursor's return.
+    PointerInput pointer;
     // The window's placement and limits.
     WindowLayout layout;
     // The title panel's text at start-up, shown again when a movie closes.
@@ -141,8 +140,6 @@ public:
     SeekBar seekBar;
 
     QTimer playTimer;
-    QTimer clickTimer;
-    QTimer cursorRestoreTimer;
 
     Platform platform;
     // Reports of exceptions that escaped an event handler.
