@@ -33,3 +33,14 @@ TEST(PointerInput, TheReleaseAfterADoubleClickIsNoClick) {
     EXPECT_FALSE(pointer.ReleaseIsClick());
     EXPECT_TRUE(pointer.ReleaseIsClick());
 }
+
+TEST(PointerInput, ADoubleClickDropsOnlyTheClickThatWaits) {
+    PointerInput pointer;
+    pointer.clickTimer.setInterval(60000);
+    pointer.clickTimer.start();
+    pointer.DoubleClicked();
+    EXPECT_FALSE(pointer.ClickTimerFired()) << "the first click of the double click";
+    EXPECT_FALSE(pointer.clickTimer.isActive());
+    pointer.DoubleClicked();
+    EXPECT_TRUE(pointer.ClickTimerFired()) << "no click waited: the next one is not dropped";
+}

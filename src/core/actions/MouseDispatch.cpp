@@ -105,19 +105,11 @@ void VideoMouseUp(PlayerCore& w, const VideoMouseEvent& e) {
 void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left) return;
     w.pointer.DoubleClicked();
-    // Only a pending single click is dropped: a second click after the click time would leave
-    // the flag set, and the next single click would then do nothing.
-    if (w.pointer.clickTimer.isActive()) w.ui->DoubleClickSeen = true;
     RunChosen(w, kLeftDoubleClick, w.config->mLDblBtn);
 }
 
 void ClickTimerFired(PlayerCore& w) {
-    w.pointer.clickTimer.stop();
-    if (w.ui->DoubleClickSeen) {
-        w.ui->DoubleClickSeen = false;
-        return;
-    }
-    RunChosen(w, kLeftClick, w.config->mLBtn);
+    if (w.pointer.ClickTimerFired()) RunChosen(w, kLeftClick, w.config->mLBtn);
 }
 
 void BackgroundDblClick(PlayerCore& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }

@@ -8,6 +8,18 @@ namespace ov {
 
 PointerInput::PointerInput() { cursorRestoreTimer.setInterval(1000); }
 
+void PointerInput::DoubleClicked() {
+    releaseEndsDoubleClick_ = true;
+    // Only a waiting click is dropped: a second click after the click time would leave the
+    // flag set, and the next single click would then do nothing.
+    if (clickTimer.isActive()) dropWaitingClick_ = true;
+}
+
+bool PointerInput::ClickTimerFired() {
+    clickTimer.stop();
+    return !std::exchange(dropWaitingClick_, false);
+}
+
 bool PointerInput::ReleaseIsClick() { return !std::exchange(releaseEndsDoubleClick_, false); }
 
 int PointerInput::TakeNotches(int angleDelta) {

@@ -15,6 +15,7 @@
 #include "core/mediainfo/MediaSummary.h"
 #include "core/playback/Loader.h"
 #include "core/playback/MediaPosition.h"
+#include "core/playback/Seeking.h"
 #include "core/playlist/PlaylistRecord.h"
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
@@ -131,6 +132,8 @@ public:
     Overlay overlay{[this] { MarkChanged(); }};
     // Clicks, double clicks, the wheel and the hidden cursor's return.
     PointerInput pointer;
+    // The seek bar's drag.
+    Seeker seeker;
     // The window's placement and limits.
     WindowLayout layout;
     // The title panel's text at start-up, shown again when a movie closes.

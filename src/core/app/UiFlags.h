@@ -19,12 +19,10 @@ struct UiFlags {
     bool AllHiddenByRightClick = false;
     bool PlaylistHidden = false;
     bool PlaylistHiddenForFullScreen = false;
-    bool DoubleClickSeen = false;
     bool PlaylistRestart = false;
     QString DvdDrive; // at most 255 characters
     bool PlaylistRestored = false;
     bool PlaylistErased = false;
-    bool SeekDragging = false;
     bool WindowNudged = false;
     // The window stays above the others.
     bool StayOnTop = false;
