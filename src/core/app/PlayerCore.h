@@ -150,7 +150,7 @@ public:
     // The media-information component.
     MediaSummary mediaSummary;
     // The load waiting for the graph and the media analysis, if any.
-    LoadInProgress loading;
+    PendingLoad pendingLoad;
 
 private:
     friend class PublishScope;
