@@ -89,6 +89,13 @@ namespace {
 constexpr int kHintPauseMs = 800;
 constexpr int kHintHidePauseMs = 30000;
 
+// The elapsed time, or the time left with a minus when the setting counts down.
+QString ElapsedText(const std::optional<PositionSample>& sample, bool countDown) {
+    if (!sample) return QString(kNoTimeText);
+    return countDown ? "-" + FormatRefTime(false, sample->stop - sample->current)
+                     : FormatRefTime(false, sample->current);
+}
+
 template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
@@ -153,10 +160,7 @@ void PlayerCore::Project() {
                                               : QString(kNoTimeText);
     }
     if (position && config) {
-        const std::optional<PositionSample>& sample = position->LastSample();
-        model.elapsedText = !sample                ? QString(kNoTimeText)
-                            : config->mscRvrsPbTime ? "-" + FormatRefTime(false, sample->stop - sample->current)
-                                                    : FormatRefTime(false, sample->current);
+        model.elapsedText = ElapsedText(position->LastSample(), config->mscRvrsPbTime);
     }
     if (ui) {
         model.stayOnTop = ui->StayOnTop;
