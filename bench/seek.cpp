@@ -150,12 +150,13 @@ public:
     bool Open(const char* path) override {
         bool prerolled = false;
         bool failed = false;
-        graph_.events.OnPrerolled = [&] { prerolled = true; };
-        graph_.events.OnRenderFailed = [&](const QString&) { failed = true; };
+        graph_.onEvent = [&](const ov::GraphEvent& event) {
+            prerolled = prerolled || std::holds_alternative<ov::graph_event::Prerolled>(event);
+            failed = failed || std::holds_alternative<ov::graph_event::RenderFailed>(event);
+        };
         if (!graph_.RenderFile(QString::fromLocal8Bit(path))) return false;
         SpinUntil([&] { return prerolled || failed; }, 10000);
-        graph_.events.OnPrerolled = nullptr;
-        graph_.events.OnRenderFailed = nullptr;
+        graph_.onEvent = nullptr;
         if (!prerolled) return false;
         log.Attach(graph_.Pipeline());
         return true;

@@ -144,12 +144,13 @@ int main(int argc, char** argv) {
         bool started = false;
         qint64 openNs = 0;
         qint64 prerolledNs = 0;
-        const auto prerolled = graph.events.OnPrerolled;
-        graph.events.OnPrerolled = [&] {
+        const auto handler = graph.onEvent;
+        graph.onEvent = [&](const ov::GraphEvent& event) {
             QElapsedTimer t;
             t.start();
-            prerolled();
-            prerolledNs = t.nsecsElapsed();
+            handler(event);
+            if (std::holds_alternative<ov::graph_event::Prerolled>(event))
+                prerolledNs = t.nsecsElapsed();
         };
         QTimer::singleShot(0, [&] {
             load.start();
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
         const double playing = watch.Disarm();
         worstPlaying = std::max(worstPlaying, playing);
         if (!loaded) ++failures;
-        graph.events.OnPrerolled = prerolled;
+        graph.onEvent = handler;
         std::printf("run %d: ui-longest-block-ms %.1f (at %.0f ms)  load-ms %lld  open-call-ms %.1f"
                     "  prerolled-call-ms %.1f  then-playing-longest-block-ms %.1f%s\n",
                     run + 1, longest, loadAt, static_cast<long long>(loadMs), openNs / 1e6,

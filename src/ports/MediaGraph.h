@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace ov {
 
@@ -45,21 +46,27 @@ public:
 };
 
 // Events the graph raises, always on the user-interface thread and never from inside a call
-// into the graph.
-struct MediaGraphEvents {
-    std::function<void()> OnGraphComplete;
-    std::function<void(int title)> OnDVDTitleChange;
-    std::function<void(int chapter)> OnDVDChapterStart;
-    // The file or DVD last rendered is ready: prerolled, its length and seeking known. Raised
-    // once per render that succeeds; a render cleared before it is ready raises nothing.
-    std::function<void()> OnPrerolled;
-    // The file or DVD last rendered cannot be played; message says why (the media framework's
-    // own words where it gave any). Raised once per failed render, after the render returned.
-    std::function<void(const QString& message)> OnRenderFailed;
-    // The length of the rendered media became known or changed (100-ns units), as for a file
-    // that stores no length of its own.
-    std::function<void(RefTime duration)> OnDurationChanged;
+// into the graph. DVD title and chapter changes join as further alternatives.
+namespace graph_event {
+// The file or DVD last rendered is ready: prerolled, its length and seeking known. Raised once
+// per render that succeeds; a render cleared before it is ready raises nothing.
+struct Prerolled {};
+// The file or DVD last rendered cannot be played; message says why (the media framework's own
+// words where it gave any). Raised once per failed render, after the render returned.
+struct RenderFailed {
+    QString message;
 };
+// The end of the media was reached.
+struct Completed {};
+// The length of the rendered media became known or changed (100-ns units), as for a file that
+// stores no length of its own.
+struct DurationChanged {
+    RefTime duration = 0;
+};
+} // namespace graph_event
+
+using GraphEvent = std::variant<graph_event::Prerolled, graph_event::RenderFailed,
+                                graph_event::Completed, graph_event::DurationChanged>;
 
 // The media graph `FilterGraph1`.
 class MediaGraph {
@@ -73,7 +80,7 @@ public:
 
     // Stops the graph and removes every filter.
     virtual void ClearGraph() = 0;
-    // Starts rendering a file and returns at once; OnPrerolled or OnRenderFailed follows (also
+    // Starts rendering a file and returns at once; Prerolled or RenderFailed follows (also
     // when it returns false: nothing could be started). The stored volume, balance and rate are
     // applied once it is ready.
     virtual bool RenderFile(const QString& path) = 0;
@@ -108,7 +115,13 @@ public:
     virtual DvdControl* QueryDvdControl() = 0;
     virtual DvdInfo* QueryDvdInfo() = 0;
 
-    MediaGraphEvents events;
+    // Receives every event of the graph. The graph calls a copy, so the handler may replace it.
+    std::function<void(const GraphEvent&)> onEvent;
+
+protected:
+    void Raise(const GraphEvent& event) const {
+        if (const auto handler = onEvent) handler(event);
+    }
 };
 
 } // namespace ov

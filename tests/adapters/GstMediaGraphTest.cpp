@@ -95,10 +95,10 @@ class GstMediaGraphTest : public ::testing::Test {
 protected:
     GstMediaGraphTest() {
         SetLogSink(&log);
-        graph.events.OnGraphComplete = [this] {
+        test::OnGraphEvent<graph_event::Completed>(graph, [this](auto) {
             ++completions;
             completedOnUiThread = QThread::currentThread() == qApp->thread();
-        };
+        });
     }
     ~GstMediaGraphTest() override { SetLogSink(nullptr); }
 
@@ -263,7 +263,8 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
         {"missing", dir.filePath("gone.mp4"), nullptr},
         {"empty path", QString(), "no file given"}};
     QStringList failures;
-    graph.events.OnRenderFailed = [&](const QString& message) { failures << message; };
+    test::OnGraphEvent<graph_event::RenderFailed>(
+        graph, [&](const graph_event::RenderFailed& e) { failures << e.message; });
     graph.SetPrerollTimeout(std::chrono::seconds(10));
     NewGraph();
     // Several rounds: a truncated MP4 loses its error to a race inside decodebin in about one
@@ -337,8 +338,8 @@ TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {
     EXPECT_TRUE(graph.Active());
     // A render cleared before its preroll reports nothing.
     int reports = 0;
-    graph.events.OnPrerolled = [&] { ++reports; };
-    graph.events.OnRenderFailed = [&](const QString&) { ++reports; };
+    test::OnGraphEvent<graph_event::Prerolled>(graph, [&](auto) { ++reports; });
+    test::OnGraphEvent<graph_event::RenderFailed>(graph, [&](auto) { ++reports; });
     ASSERT_TRUE(graph.RenderFile(clip));
     graph.ClearGraph();
     QTest::qWait(300);
@@ -380,7 +381,8 @@ TEST_F(GstMediaGraphTest, EndOfAReplacedMovieIsDropped) {
 TEST_F(GstMediaGraphTest, LengthLearntLaterIsReported) {
     REQUIRE_FIXTURE(clip, "streamed-2s.mkv");
     std::vector<RefTime> lengths;
-    graph.events.OnDurationChanged = [&](RefTime d) { lengths.push_back(d); };
+    test::OnGraphEvent<graph_event::DurationChanged>(
+        graph, [&](const graph_event::DurationChanged& e) { lengths.push_back(e.duration); });
     NewGraph();
     ASSERT_TRUE(Render(graph, clip));
     const std::int32_t guessedMs = graph.Duration();
@@ -425,7 +427,7 @@ TEST_F(GstMediaGraphTest, PipelinesAreFreedAndLateEventsDropped) {
 
     auto playing = std::make_unique<GstMediaGraph>();
     int ends = 0;
-    playing->events.OnGraphComplete = [&] { ++ends; };
+    test::OnGraphEvent<graph_event::Completed>(*playing, [&](auto) { ++ends; });
     playing->SetActive(true);
     ASSERT_TRUE(Render(*playing, clip));
     ASSERT_TRUE(playing->Seek(1900 * RefTimePerMs));

@@ -173,7 +173,7 @@ TEST_F(GstVideoWidgetTest, SeekToTheEndShowsTheLastFrame) {
                  {"clip-2s.mp4", true},
                  {"clip-2s.avi", true}};
     int ends = 0;
-    graph.events.OnGraphComplete = [&] { ++ends; };
+    test::OnGraphEvent<graph_event::Completed>(graph, [&](auto) { ++ends; });
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << (c.playing ? " playing" : " paused"));
         REQUIRE_FIXTURE(clip, c.file);

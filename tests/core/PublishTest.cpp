@@ -77,16 +77,16 @@ TEST(Publish, ScopesNestAndOnlyTheOutermostRenders) {
         PublishScope outer(*s.window);
         {
             PublishScope inner(*s.window);
-            s.window->model.titleCaption = "changed";
+            s.window->startupTitle = "changed";
             s.window->MarkChanged();
         }
         EXPECT_EQ(s.view.renders, 0);
-        s.window->model.elapsedText = "changed";
+        s.window->ui->StayOnTop = true;
         s.window->MarkChanged();
     }
     EXPECT_EQ(s.view.renders, 1);
     EXPECT_EQ(s.view.model.titleCaption, "changed");
-    EXPECT_EQ(s.view.model.elapsedText, "changed");
+    EXPECT_TRUE(s.view.model.stayOnTop);
 }
 
 // The core keeps its own state; whatever the model held before a render is computed again.
@@ -108,13 +108,52 @@ TEST(Publish, TheModelIsComputedFromTheStateItsOwnersHold) {
     EXPECT_FALSE(s.view.model.bottomPanelVisible);
 }
 
+// Titles, times, logo, captions and the slider come from their owners, never from what the model
+// held before.
+TEST(Publish, TextsAndCaptionsAreComputedFromTheirOwners) {
+    Started s;
+    s.Open();
+    s.graph.seeking.currentPosition = 30 * RefTimePerSecond;
+    Started::Fire(s.window->playTimer);
+    const auto spoil = [&] {
+        ViewModel& m = s.window->model;
+        m.titleCaption = m.playCaption = m.elapsedText = m.totalText = "stale";
+        m.titleBold = false;
+        m.logoVisible = !m.logoVisible;
+        m.soundLevel = -1;
+        m.closeButtonEnabled = false;
+        m.hintPauseMs = m.hintHidePauseMs = 0;
+        s.window->MarkChanged();
+    };
+    spoil();
+    const ViewModel& shown = s.view.model;
+    EXPECT_EQ(shown.titleCaption, "a");
+    EXPECT_TRUE(shown.titleBold);
+    EXPECT_FALSE(shown.logoVisible);
+    EXPECT_EQ(shown.playCaption, "||");
+    EXPECT_EQ(shown.elapsedText, "0:00:30");
+    EXPECT_EQ(shown.totalText, "0:01:30");
+    EXPECT_EQ(shown.soundLevel, s.graph.Volume());
+    EXPECT_TRUE(shown.closeButtonEnabled);
+    EXPECT_EQ(shown.hintPauseMs, 800);
+    EXPECT_EQ(shown.hintHidePauseMs, 30000);
+
+    s.window->actions->Run(ActionHandler(ActionOp::pb_CloseMedia));
+    spoil();
+    EXPECT_EQ(shown.titleCaption, "Orvane Player v1.0 Release Candidate");
+    EXPECT_TRUE(shown.logoVisible);
+    EXPECT_EQ(shown.playCaption, ">");
+    EXPECT_EQ(shown.elapsedText, "0:00:30") << "the last tick's";
+    EXPECT_EQ(shown.totalText, "0:01:30") << "kept after the close";
+}
+
 // A handler that opens a modal dialog runs the dialog's event loop inside its scope; the events
 // of that loop are shown as they come, not when the dialog closes.
 TEST(Publish, EventsInsideADialogsLoopAreShownAtOnce) {
     Started s;
     s.Open();
     PublishScope handler(*s.window);
-    s.window->model.titleCaption = "changed before the dialog";
+    s.window->ui->StayOnTop = true;
     s.window->MarkChanged();
     s.view.renders = 0;
     s.graph.seeking.currentPosition = 30 * RefTimePerSecond;
@@ -126,5 +165,5 @@ TEST(Publish, EventsInsideADialogsLoopAreShownAtOnce) {
     });
     dialog.exec();
     EXPECT_EQ(s.view.model.elapsedText, "0:00:30");
-    EXPECT_EQ(s.view.model.titleCaption, "changed before the dialog");
+    EXPECT_TRUE(s.view.model.stayOnTop) << "changed before the dialog";
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr RefTime kSecond = RefTimePerSecond;
 
 // A started window with a 90-second movie loaded at a given position.
-struct Seeker : test::Harness {
-    explicit Seeker(RefTime position = 0, bool playing = true) {
+struct SeekingHarness : test::Harness {
+    explicit SeekingHarness(RefTime position = 0, bool playing = true) {
         window->FormCreate();
         window->config->ovBeginPlaying = playing;
         const QString path = dir.filePath("m.avi");
@@ -48,7 +48,7 @@ TEST(Seeking, StepsJumpsAndSeeksStayInsideTheMovie) {
         {"frame back", skng_FrameBack, 1 * kSecond, 1 * kSecond - 1000000, ""},
     };
     for (const Case& c : cases) {
-        Seeker s(c.from);
+        SeekingHarness s(c.from);
         s.window->overlay.Hide();
         c.op(*s.window);
         EXPECT_EQ(s.Position(), c.to) << c.name;
@@ -58,7 +58,7 @@ TEST(Seeking, StepsJumpsAndSeeksStayInsideTheMovie) {
 }
 
 TEST(Seeking, FrameStepPausesFirstOnlyWhilePlaying) {
-    Seeker s(5 * kSecond);
+    SeekingHarness s(5 * kSecond);
     skng_FrameFwd(*s.window);
     EXPECT_FALSE(s.window->movie->Playing);
     EXPECT_EQ(s.graph.CountCalls("Pause"), 1);
@@ -66,7 +66,7 @@ TEST(Seeking, FrameStepPausesFirstOnlyWhilePlaying) {
     EXPECT_EQ(s.graph.CountCalls("Pause"), 1);
     EXPECT_EQ(s.Position(), 5 * kSecond + 2000000);
     // Jumps never pause.
-    Seeker j(5 * kSecond);
+    SeekingHarness j(5 * kSecond);
     skng_StepFwd(*j.window);
     EXPECT_TRUE(j.window->movie->Playing);
 }
@@ -78,7 +78,7 @@ TEST(Seeking, NothingWithoutAMovieOrALength) {
     ProgressSeekMouseDown(*h.window, 10, 100);
     EXPECT_EQ(h.graph.CountCalls("Seek("), 0);
 
-    Seeker zero;
+    SeekingHarness zero;
     zero.window->movie->DurationMs = 0;
     skng_SeekFwd(*zero.window);
     EXPECT_EQ(zero.graph.CountCalls("Seek("), 0);
@@ -94,7 +94,7 @@ TEST(Seeking, RewindPausesOnlyWhenItShould) {
         {false, false, false, false},
     };
     for (const Case& c : cases) {
-        Seeker s(30 * kSecond);
+        SeekingHarness s(30 * kSecond);
         s.window->movie->Playing = true;
         s.window->config->mscRewindPBOnFinish = c.rewindOnFinish;
         s.window->ui->PlaylistRestart = c.restart;
@@ -115,9 +115,9 @@ TEST(Seeking, SeekBarTargets) {
 }
 
 TEST(Seeking, ClickDragAndRelease) {
-    Seeker s(0);
+    SeekingHarness s(0);
     ProgressSeekMouseDown(*s.window, 100, 200);
-    EXPECT_TRUE(s.window->ui->SeekDragging);
+    EXPECT_TRUE(s.window->seeker.dragging);
     EXPECT_EQ(s.Position(), 45 * kSecond);
     EXPECT_EQ(s.window->overlay.Panel().text, "Seek: 0:00:45");
     FSProgressSeekMouseMove(*s.window, 150, 200);
@@ -125,13 +125,13 @@ TEST(Seeking, ClickDragAndRelease) {
     EXPECT_EQ(s.window->overlay.Panel().text, "Seek: 0:00:45") << "Seek: text is left alone";
     // Beyond the bar while captured: the graph is clamped, the bar shows the raw target.
     FSProgressSeekMouseUp(*s.window, 400, 200);
-    EXPECT_FALSE(s.window->ui->SeekDragging);
+    EXPECT_FALSE(s.window->seeker.dragging);
     EXPECT_EQ(s.Position(), 90 * kSecond);
     EXPECT_EQ(s.window->seekBar.Position(), 180 * kSecond);
 }
 
 TEST(Seeking, HoverShowsTheTimeUnderTheMouse) {
-    Seeker s(0);
+    SeekingHarness s(0);
     s.window->overlay.Hide();
     FSProgressSeekMouseMove(*s.window, 20, 200);
     EXPECT_EQ(s.window->overlay.Panel().text, "0:00:09");

@@ -77,7 +77,7 @@ TEST(Startup, SetsUpTheWindow) {
     EXPECT_EQ(h.video.AspectRatio(), AspectMode::rmLetterBox);
     EXPECT_EQ(h.window->playTimer.interval(), 100);
     EXPECT_FALSE(h.window->playTimer.isActive());
-    EXPECT_EQ(h.window->clickTimer.interval(), 150);
+    EXPECT_EQ(h.window->pointer.clickTimer.interval(), 150);
 }
 
 TEST(Startup, GivesTheRecordsTheirInitialValues) {

@@ -382,13 +382,13 @@ TEST(MouseDispatch, SingleAndDoubleClicksAreToldApart) {
     w.window->config->mLBtn = 0;
     w.window->config->mLDblBtn = 1;
     VideoMouseUp(*w.window, left);
-    EXPECT_TRUE(w.window->clickTimer.isActive());
+    EXPECT_TRUE(w.window->pointer.clickTimer.isActive());
     VideoDblClick(*w.window, left);
     VideoMouseUp(*w.window, left);
     ClickTimerFired(*w.window);
     EXPECT_TRUE(w.view.model.maximized);
     EXPECT_TRUE(w.window->movie->Playing) << "the single click did not run";
-    EXPECT_FALSE(w.window->clickTimer.isActive());
+    EXPECT_FALSE(w.window->pointer.clickTimer.isActive());
 
     // The second click comes late: the single-click action first, then the double-click one.
     Win late;
@@ -474,8 +474,8 @@ TEST(MouseDispatch, CursorComesBackAndTheDelayReturns) {
     ASSERT_TRUE(w.window->ui->CursorHidden);
     ApplicationMouseMove(*w.window);
     EXPECT_FALSE(w.window->ui->CursorHidden);
-    EXPECT_TRUE(w.window->cursorRestoreTimer.isActive());
+    EXPECT_TRUE(w.window->pointer.cursorRestoreTimer.isActive());
     CursorRestoreTimerFired(*w.window);
     EXPECT_EQ(w.video.autoHideCursor, 2000);
-    EXPECT_FALSE(w.window->cursorRestoreTimer.isActive());
+    EXPECT_FALSE(w.window->pointer.cursorRestoreTimer.isActive());
 }

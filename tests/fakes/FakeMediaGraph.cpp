@@ -197,28 +197,16 @@ DvdInfo* FakeMediaGraph::QueryDvdInfo() {
     return dvdAvailable ? &dvd : nullptr;
 }
 
-void FakeMediaGraph::RaisePrerolled() {
-    if (events.OnPrerolled) events.OnPrerolled();
-}
+void FakeMediaGraph::RaisePrerolled() { Raise(graph_event::Prerolled{}); }
 
-void FakeMediaGraph::RaiseGraphComplete() {
-    if (events.OnGraphComplete) events.OnGraphComplete();
-}
-
-void FakeMediaGraph::RaiseDvdTitleChange(int title) {
-    if (events.OnDVDTitleChange) events.OnDVDTitleChange(title);
-}
-
-void FakeMediaGraph::RaiseDvdChapterStart(int chapter) {
-    if (events.OnDVDChapterStart) events.OnDVDChapterStart(chapter);
-}
+void FakeMediaGraph::RaiseGraphComplete() { Raise(graph_event::Completed{}); }
 
 void FakeMediaGraph::RaiseRenderFailed(const QString& message) {
-    if (events.OnRenderFailed) events.OnRenderFailed(message);
+    Raise(graph_event::RenderFailed{message});
 }
 
 void FakeMediaGraph::RaiseDurationChanged(RefTime duration) {
-    if (events.OnDurationChanged) events.OnDurationChanged(duration);
+    Raise(graph_event::DurationChanged{duration});
 }
 
 int FakeMediaGraph::CountCalls(const QString& prefix) const {

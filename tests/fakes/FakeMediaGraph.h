@@ -75,8 +75,6 @@ public:
     // Raise the graph's events as the real graph would on the UI thread.
     void RaisePrerolled();
     void RaiseGraphComplete();
-    void RaiseDvdTitleChange(int title);
-    void RaiseDvdChapterStart(int chapter);
     void RaiseRenderFailed(const QString& message);
     void RaiseDurationChanged(RefTime duration);
 
@@ -101,12 +99,12 @@ public:
     // Rendered media: without it positions are nothing and seeks are refused (still recorded).
     bool seekingAvailable = true;
     bool dvdAvailable = false;    // QueryDvdControl/QueryDvdInfo answer null when false
-    // A render reports OnPrerolled at once, inside the call (the default, which keeps tests
+    // A render reports Prerolled at once, inside the call (the default, which keeps tests
     // simple), or, with reportOnDemand, when ReportPrerolled() says so. Clearing the graph
     // drops a render that has not reported.
     bool reportOnDemand = false;
     bool renderWaiting = false;
-    // Raises OnPrerolled for the render that waits, if any.
+    // Raises Prerolled for the render that waits, if any.
     void ReportPrerolled();
 
     FakeSeeking seeking;

@@ -213,8 +213,12 @@ TEST(MainWindowGui, VideoAreaIsThePictureAndThePanelsGiveTheWindowBack) {
 
 TEST(MainWindowGui, NarrowWindowKeepsEveryControlReadable) {
     Gui g;
-    g.core->model.elapsedText = "-10:00:00";
-    g.core->model.totalText = "10:00:00";
+    // The widest times: ten hours, counted down.
+    g.core->config->mscRvrsPbTime = true;
+    g.core->movie->Opened = true;
+    g.graph.seeking.stopPosition = 10LL * 3600 * RefTimePerSecond;
+    FilterGraph1DurationChanged(*g.core);
+    PlayTimerTick(*g.core);
     g.core->model.timeLineText = "0:00:00";
     const Bounds narrow{100, 100, g.core->layout.minWidth, 400};
     g.core->SetBounds(narrow);

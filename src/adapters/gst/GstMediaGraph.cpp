@@ -320,11 +320,7 @@ void GstMediaGraph::OnAsyncDone(unsigned generation) {
     RaisePrerolled();
 }
 
-void GstMediaGraph::RaisePrerolled() {
-    // A copy: the handler may load another movie or replace the events.
-    const auto handler = events.OnPrerolled;
-    if (handler) handler();
-}
+void GstMediaGraph::RaisePrerolled() { Raise(graph_event::Prerolled{}); }
 
 void GstMediaGraph::CheckRender() {
     if (!renderPending_) {
@@ -749,9 +745,7 @@ void GstMediaGraph::OnEndOfStream(unsigned generation) {
     if (endReported_) return;
     endReported_ = true;
     if (bench_) PrintBenchFigures();
-    // A copy: the handler may load another movie or replace the events.
-    const auto handler = events.OnGraphComplete;
-    if (handler) handler();
+    Raise(graph_event::Completed{});
 }
 
 void GstMediaGraph::OnBusError(unsigned generation, const QString& text, const QString& plain) {
@@ -769,9 +763,7 @@ void GstMediaGraph::CheckDuration(unsigned generation) {
     const std::int64_t ns = QueryDurationNs();
     if (ns <= 0 || ns == reportedDurationNs_) return;
     reportedDurationNs_ = ns;
-    // A copy: the handler may replace the events.
-    const auto handler = events.OnDurationChanged;
-    if (handler) handler(ns / kNsPerRefTime);
+    Raise(graph_event::DurationChanged{ns / kNsPerRefTime});
 }
 
 void GstMediaGraph::ReportRenderFailure(const QString& message) {
@@ -780,8 +772,7 @@ void GstMediaGraph::ReportRenderFailure(const QString& message) {
         this,
         [this, generation, message] {
             if (generation != generation_) return;
-            const auto handler = events.OnRenderFailed;
-            if (handler) handler(message);
+            Raise(graph_event::RenderFailed{message});
         },
         Qt::QueuedConnection);
 }

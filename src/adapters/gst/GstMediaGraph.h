@@ -38,10 +38,10 @@ class GstVideoWidget;
 // backwards from there, paused, and shows it going forwards again; the position answered stays
 // the one asked for. The end of the media is reported once per position the player sets.
 //
-// Nothing here waits for the pipeline: a render returns at once and is reported by OnPrerolled
-// or, when it fails, by OnRenderFailed with GStreamer's message; pausing and stopping return
+// Nothing here waits for the pipeline: a render returns at once and is reported by Prerolled
+// or, when it fails, by RenderFailed with GStreamer's message; pausing and stopping return
 // while the pipeline is still settling. A length that GStreamer learns or corrects later (files
-// that store none) is reported by OnDurationChanged.
+// that store none) is reported by DurationChanged.
 //
 // With ORVANE_BENCH=1 in the environment the graph prints measurement lines to stderr (when
 // rendering starts and ends, each QoS drop, and at the end of the media "qos-dropped N",
@@ -200,7 +200,7 @@ private:
     std::int64_t parkedNs_ = -1;       // answered as the position while showing it for a seek
     std::int64_t lastFrameNs_ = -1;    // its time, once found
     std::int64_t noFramesFromNs_ = -1; // a position known to bring no frame; later ones neither
-    bool endReported_ = false; // OnGraphComplete raised since the player last set a position
+    bool endReported_ = false; // Completed raised since the player last set a position
 
     // What reached the video sink since the last flush (a seek), from streaming threads.
     std::mutex videoMutex_;
@@ -209,7 +209,7 @@ private:
     int videoFrames_ = 0;
     std::int64_t firstVideoFrameNs_ = -1; // media time of the first of them
 
-    // The length the player was last given (at the render or by OnDurationChanged).
+    // The length the player was last given (at the render or by DurationChanged).
     std::int64_t reportedDurationNs_ = -1;
     QTimer durationPoll_;
 

@@ -5,7 +5,7 @@
 #include "core/app/WindowActions.h"
 #include "ports/MediaGraph.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace ov {
 
@@ -99,30 +99,17 @@ void VideoMouseMove(PlayerCore& w, const VideoMouseEvent& e) {
 
 void VideoMouseUp(PlayerCore& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left) return;
-    // The release that ends a double click is not a click of its own.
-    if (w.clickEndsDoubleClick) {
-        w.clickEndsDoubleClick = false;
-        return;
-    }
-    w.clickTimer.start();
+    if (w.pointer.ReleaseIsClick()) w.pointer.clickTimer.start();
 }
 
 void VideoDblClick(PlayerCore& w, const VideoMouseEvent& e) {
     if (e.button != MouseButton::Left) return;
-    w.clickEndsDoubleClick = true;
-    // Only a pending single click is dropped: a second click after the click time would leave
-    // the flag set, and the next single click would then do nothing.
-    if (w.clickTimer.isActive()) w.ui->DoubleClickSeen = true;
+    w.pointer.DoubleClicked();
     RunChosen(w, kLeftDoubleClick, w.config->mLDblBtn);
 }
 
 void ClickTimerFired(PlayerCore& w) {
-    w.clickTimer.stop();
-    if (w.ui->DoubleClickSeen) {
-        w.ui->DoubleClickSeen = false;
-        return;
-    }
-    RunChosen(w, kLeftClick, w.config->mLBtn);
+    if (w.pointer.ClickTimerFired()) RunChosen(w, kLeftClick, w.config->mLBtn);
 }
 
 void BackgroundDblClick(PlayerCore& w) { Run(w, ActionHandler(A::ui_MaximizeApp)); }
@@ -134,24 +121,14 @@ void WheelStep(PlayerCore& w, bool away) {
 }
 
 void WheelTurned(PlayerCore& w, int angleDelta) {
-    constexpr int kNotch = 120;
-    if (angleDelta == 0) return;
-    // No wheel turns a hundred notches at once; the bound keeps the sum from overflowing.
-    angleDelta = std::clamp(angleDelta, -100 * kNotch, 100 * kNotch);
-    // A turn the other way starts afresh: what was left of the last turn is not a step.
-    if ((angleDelta > 0) != (w.wheelAngle > 0)) w.wheelAngle = 0;
-    w.wheelAngle += angleDelta;
-    while (w.wheelAngle >= kNotch || w.wheelAngle <= -kNotch) {
-        const bool away = w.wheelAngle > 0;
-        w.wheelAngle += away ? -kNotch : kNotch;
-        WheelStep(w, away);
-    }
+    const int notches = w.pointer.TakeNotches(angleDelta);
+    for (int i = 0; i < std::abs(notches); ++i) WheelStep(w, notches > 0);
 }
 
 void ApplicationMouseMove(PlayerCore& w) {
     if (!w.ui->CursorHidden) return;
     w.ui->CursorHidden = false;
-    w.cursorRestoreTimer.start();
+    w.pointer.cursorRestoreTimer.start();
 }
 
 void ApplicationMouseButton(PlayerCore& w, MouseButton button) {
@@ -164,7 +141,7 @@ void ApplicationMouseButton(PlayerCore& w, MouseButton button) {
 void CursorRestoreTimerFired(PlayerCore& w) {
     if (!w.movie->Opened) return;
     w.platform.video.SetAutoHideCursor(w.config->msHideSecs * 1000);
-    w.cursorRestoreTimer.stop();
+    w.pointer.cursorRestoreTimer.stop();
 }
 
 } // namespace ov

@@ -22,8 +22,8 @@ void ClickTimerFired(PlayerCore& w);
 void BackgroundDblClick(PlayerCore& w);
 // One wheel notch; away = turned away from the user.
 void WheelStep(PlayerCore& w, bool away);
-// A wheel event's vertical angle in eighths of a degree (120 = one notch; positive = away).
-// Smooth wheels and touchpads send parts of a notch: they add up, one step per whole notch.
+// A wheel event's vertical angle in eighths of a degree (120 = one notch; positive = away):
+// one step per whole notch.
 void WheelTurned(PlayerCore& w, int angleDelta);
 // Every mouse message of the program's windows, before it is dispatched; never stops it.
 void ApplicationMouseMove(PlayerCore& w);

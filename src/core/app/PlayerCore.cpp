@@ -10,6 +10,7 @@
 #include "core/config/ConfigFile.h"
 #include "core/playback/Loader.h"
 #include "core/playback/ResumeCache.h"
+#include "core/playback/RefTime.h"
 #include "core/playback/Transport.h"
 #include "core/playlist/PowerOff.h"
 #include "core/playlist/PlaylistView.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace ov {
 
@@ -51,19 +53,12 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     };
     QObject::connect(&playTimer, &QTimer::timeout, entry([this] { PlayTimerTick(*this); }));
     QObject::connect(&overlay.timer, &QTimer::timeout, entry([this] { overlay.Tick(); }));
-    platform.graph.events.OnGraphComplete = entry([this] { FilterGraph1GraphComplete(*this); });
-    platform.graph.events.OnPrerolled = entry([this] { FilterGraph1Prerolled(*this); });
-    platform.graph.events.OnRenderFailed = entry([this](const QString& message) {
-        FilterGraph1RenderFailed(*this, message);
-    });
-    platform.graph.events.OnDurationChanged = entry([this](RefTime) {
-        FilterGraph1DurationChanged(*this);
-    });
-    QObject::connect(&clickTimer, &QTimer::timeout, entry([this] { ClickTimerFired(*this); }));
+    platform.graph.onEvent = entry([this](const GraphEvent& event) { GraphEventArrived(event); });
+    QObject::connect(&pointer.clickTimer, &QTimer::timeout,
+                     entry([this] { ClickTimerFired(*this); }));
     shutdown.OnChanged = [this] { MarkChanged(); };
     shutdown.OnExpired = entry([this] { PowerOffComputer(*this); });
-    cursorRestoreTimer.setInterval(1000);
-    QObject::connect(&cursorRestoreTimer, &QTimer::timeout,
+    QObject::connect(&pointer.cursorRestoreTimer, &QTimer::timeout,
                      entry([this] { CursorRestoreTimerFired(*this); }));
     VideoWindowEvents& video = platform.video.events;
     video.OnMouseDown = entry([this](const VideoMouseEvent& e) { VideoMouseDown(*this, e); });
@@ -85,7 +80,7 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
     seekBar.SetBounds(676, 15);
     // The bar is drawn through the model, like everything else the window shows.
     seekBar.OnRedraw = [this](SeekBar::Redraw) {
-        ++model.seekBarSerial;
+        ++seekBarSerial_;
         MarkChanged();
     };
     folderScanner = std::make_unique<FolderScanner>(
@@ -98,6 +93,37 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
 
 PlayerCore::~PlayerCore() {
     if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
+}
+
+namespace {
+// How long the pointer rests before a hint shows, and how long the hint stays.
+constexpr int kHintPauseMs = 800;
+constexpr int kHintHidePauseMs = 30000;
+
+// The elapsed time, or the time left with a minus when the setting counts down.
+QString ElapsedText(const std::optional<PositionSample>& sample, bool countDown) {
+    if (!sample) return QString(kNoTimeText);
+    return countDown ? "-" + FormatRefTime(false, sample->stop - sample->current)
+                     : FormatRefTime(false, sample->current);
+}
+
+template <class... Handlers> struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+} // namespace
+
+void PlayerCore::GraphEventArrived(const GraphEvent& event) {
+    std::visit(Overloaded{
+                   [this](const graph_event::Prerolled&) { FilterGraph1Prerolled(*this); },
+                   [this](const graph_event::RenderFailed& e) {
+                       FilterGraph1RenderFailed(*this, e.message);
+                   },
+                   [this](const graph_event::Completed&) { FilterGraph1GraphComplete(*this); },
+                   [this](const graph_event::DurationChanged&) {
+                       FilterGraph1DurationChanged(*this);
+                   },
+               },
+               event);
 }
 
 void PlayerCore::MarkChanged() {
@@ -118,6 +144,16 @@ void PlayerCore::Flush() {
 }
 
 void PlayerCore::Project() {
+    // The title panel: the start-up title (bold from then on) until a movie has loaded.
+    const bool loaded = movie && movie->Loaded;
+    model.titleCaption = loaded ? movie->Title : startupTitle;
+    model.titleBold = !startupTitle.isEmpty();
+    model.closeButtonEnabled = !closeButtonUsed_;
+    // The slider shows the graph's volume, which moving it sets.
+    model.soundLevel = platform.graph.Volume();
+    model.hintPauseMs = kHintPauseMs;
+    model.hintHidePauseMs = kHintHidePauseMs;
+    model.seekBarSerial = seekBarSerial_;
     model.bounds = layout.bounds;
     model.boundsSerial = layout.boundsSerial;
     model.minWidth = layout.minWidth;
@@ -145,12 +181,21 @@ void PlayerCore::Project() {
     model.overlayFont = overlay.Font();
     model.shutdownDialog = {shutdown.Running(), shutdown.Seconds()};
     // After the close the window keeps what it showed last.
-    if (movie) model.maximized = movie->FullScreen;
+    if (movie) {
+        model.maximized = movie->FullScreen;
+        model.logoVisible = !movie->Loaded;
+        model.totalText = movie->StopTimeRead ? FormatRefTime(false, movie->StopTime)
+                                              : QString(kNoTimeText);
+    }
+    if (position && config) {
+        model.elapsedText = ElapsedText(position->LastSample(), config->mscRvrsPbTime);
+    }
     if (ui) {
         model.stayOnTop = ui->StayOnTop;
         model.topPanelVisible = !ui->TopPanelHidden;
         model.bottomPanelVisible = !ui->BottomPanelHidden;
         model.videoCursorHand = ui->CursorOverMenuButton;
+        model.playCaption = PlayButtonCaption(ui->PlayButtonPauses);
     }
 }
 
@@ -198,8 +243,6 @@ void PlayerCore::StartupSequence() {
     SetDateSeparator(QLatin1Char('.'));
     // 3
     startupTitle = ProductName() + " v" + GetProgramVersion(platform.system, 3) + " " + ReleaseName();
-    model.titleCaption = startupTitle;
-    model.titleBold = true;
     // 4
     platform.view.HookApplicationEvents();
     if (platform.tray) ShowTrayIcon(*platform.tray, platform.system);
@@ -228,9 +271,7 @@ void PlayerCore::StartupSequence() {
     playlist.CurrentIndex = -1;
     // 9
     DebugLog("Set UI elements.");
-    model.playCaption = QStringLiteral(">");
     zvSoundLevelChange(movie->Volume);
-    model.logoVisible = true;
     model.playlistNextEnabled = false;
     model.playlistPrevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
@@ -245,9 +286,7 @@ void PlayerCore::StartupSequence() {
     seekBar.SetColorBevelSingle(Rgb(255, 255, 0));
     seekBar.SetColorBar(Rgb(0, 255, 0));
     seekBar.SetMarkerWidth(0);
-    // 11
-    model.hintPauseMs = 800;
-    model.hintHidePauseMs = 30000;
+    // 11: the hints' delays are the window's own (see Project).
     // 12: the shutdown countdown dialog is created hidden with the application.
     // 13
     SetProgressMin(*this, 0);
@@ -255,13 +294,12 @@ void PlayerCore::StartupSequence() {
     // 14
     layout.playlistShown = !ui->PlaylistHidden;
     layout.playlistWidth = config->asPlaylistWidth;
-    model.timeLineText.clear();
     // 15: double buffering is the view's own.
     // 16
     SetBounds(StartBounds(*config, platform.system.Screens(), layout.bounds));
     // 17
-    clickTimer.setInterval(150);
-    clickTimer.stop();
+    pointer.clickTimer.setInterval(150);
+    pointer.clickTimer.stop();
     playTimer.setInterval(100);
     playTimer.stop();
     // 18
@@ -345,7 +383,7 @@ void PlayerCore::FilesDropped(const QStringList& paths) {
 
 void PlayerCore::actionCloseProgramClick() {
     PublishScope scope(*this);
-    model.closeButtonEnabled = false;
+    closeButtonUsed_ = true;
     MarkChanged();
     ExitProgram();
 }
@@ -385,8 +423,7 @@ void PlayerCore::FormClose() {
     // running and reading the records, so they go once it has returned.
     playTimer.stop();
     overlay.timer.stop();
-    clickTimer.stop();
-    cursorRestoreTimer.stop();
+    pointer.Stop();
     shutdown.Cancel();
     releasePending_ = true;
     QMetaObject::invokeMethod(&releaseContext_, [this] { ReleaseRecords(); },
@@ -427,7 +464,6 @@ void PlayerCore::PlaylistPanelResized(int width) { layout.playlistWidth = width;
 void PlayerCore::zvSoundLevelChange(int position) {
     PublishScope scope(*this);
     const int level = std::clamp(position, 0, 10000);
-    model.soundLevel = level;
     platform.graph.SetVolume(level);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/actions/Actions.h"
+#include "core/actions/PointerInput.h"
 #include "core/app/MainView.h"
 #include "core/app/OverlayText.h"
 #include "core/app/ViewModel.h"
@@ -19,6 +20,8 @@
 #include "core/app/Timer.h"
 #include "core/playlist/Playlist.h"
 #include "core/playlist/FolderScan.h"
+#include "core/playback/Seeking.h"
+#include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 
 #include <QStringList>
@@ -144,10 +147,10 @@ public:
     Playlist playlist;
     // The on-screen text over the video.
     Overlay overlay{[this] { MarkChanged(); }};
-    // The next left release ends a double click and is no click of its own.
-    bool clickEndsDoubleClick = false;
-    // Wheel angle not yet turned into a step, in eighths of a degree.
-    int wheelAngle = 0;
+    // Clicks, double clicks, the wheel and the hidden cursor's return.
+    PointerInput pointer;
+    // The seek bar's drag.
+    Seeker seeker;
     // The window's placement and limits.
     WindowLayout layout;
     // The title panel's text at start-up, shown again when a movie closes.
@@ -157,8 +160,6 @@ public:
     SeekBar seekBar;
 
     QTimer playTimer;
-    QTimer clickTimer;
-    QTimer cursorRestoreTimer;
 
     Platform platform;
     // Reports of exceptions that escaped an event handler.
@@ -166,7 +167,7 @@ public:
     // The media-information component.
     MediaSummary mediaSummary;
     // The load waiting for the graph and the media analysis, if any.
-    LoadInProgress loading;
+    PendingLoad pendingLoad;
     // The power-off countdown at the end of the playlist, and its dialog's state.
     ShutdownCountdown shutdown;
     // Walks dropped folders off the UI thread; gone from the close on.
@@ -177,9 +178,12 @@ public:
 private:
     friend class PublishScope;
     void StartupSequence();
+    // Every event of the media graph arrives here and goes to its handler.
+    void GraphEventArrived(const GraphEvent& event);
     // Shows the model when it changed since it was last shown.
     void Flush();
-    // Brings the parts of the model that other objects own up to date.
+    // Computes the whole model from the state its owners hold. Exception: the playlist's
+    // buttons, which the playlist code still sets in the model itself.
     void Project();
     // The close handler's last step: releases the records and objects.
     void ReleaseRecords();
@@ -191,6 +195,10 @@ private:
     bool changed_ = false;
     bool rendering_ = false;
     bool releasePending_ = false;
+    // The close button was used: it stays disabled.
+    bool closeButtonUsed_ = false;
+    // Counts the seek bar's changes for the view.
+    int seekBarSerial_ = 0;
     // Owns the queued release, so none runs once the core is gone.
     QObject releaseContext_;
     // Files of later starts are opened from the end of start-up until the close handler.

@@ -19,17 +19,17 @@ struct UiFlags {
     bool AllHiddenByRightClick = false;
     bool PlaylistHidden = false;
     bool PlaylistHiddenForFullScreen = false;
-    bool DoubleClickSeen = false;
     bool PlaylistRestart = false;
     QString DvdDrive; // at most 255 characters
     bool PlaylistRestored = false;
     bool PlaylistErased = false;
-    bool SeekDragging = false;
     bool WindowNudged = false;
     // The window stays above the others.
     bool StayOnTop = false;
     // The pointer is over a DVD menu button.
     bool CursorOverMenuButton = false;
+    // The play button offers pause: set by play, cleared by pause and close; stop leaves it.
+    bool PlayButtonPauses = false;
 };
 
 } // namespace ov

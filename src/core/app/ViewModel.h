@@ -60,6 +60,9 @@ struct CountdownDialog {
     bool operator==(const CountdownDialog&) const = default;
 };
 
+// What a time label shows before there is a time to show.
+inline constexpr char kNoTimeText[] = "00:00:00";
+
 // Everything the main window shows, as the core computed it. The view renders it and decides
 // nothing of its own.
 struct ViewModel {
@@ -67,8 +70,9 @@ struct ViewModel {
     bool titleBold = false;
     QString playCaption = QStringLiteral(">");
     int soundLevel = 0; // volumeSlider, 0..10000
-    QString elapsedText = QStringLiteral("00:00:00");
-    QString totalText = QStringLiteral("00:00:00");
+    QString elapsedText = kNoTimeText;
+    QString totalText = kNoTimeText;
+    // Nothing in the core fills the time line yet: it stays empty.
     QString timeLineText;
     bool closeButtonEnabled = true;
     bool logoVisible = false; // logo

@@ -45,7 +45,7 @@ void ShowPanels(PlayerCore& w) {
     SetBottomPanel(w, true);
     w.ui->PanelsHidden = false;
     if (w.movie->Opened) {
-        w.cursorRestoreTimer.stop();
+        w.pointer.cursorRestoreTimer.stop();
         w.platform.video.SetAutoHideCursor(0);
         w.ui->CursorHidden = false;
     }

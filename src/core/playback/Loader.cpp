@@ -75,21 +75,16 @@ void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> t
         return;
     }
     // The render and the analysis report back later; this load replaces any that waits.
-    LoadInProgress& load = w.loading;
-    load.active = true;
-    load.starting = true;
-    load.prerolled = false;
-    load.analysed = false;
-    const unsigned serial = ++load.serial;
-    load.then = std::move(then);
+    PendingLoad& load = w.pendingLoad;
+    const unsigned serial = load.Begin(std::move(then));
     // 6
     w.mediaSummary.FileName = path;
     // A DVD is opened by its information file; ".ifo" elsewhere in the path means nothing.
     movie.DvdMode = ext.compare(QStringLiteral(".ifo"), Qt::CaseInsensitive) == 0;
     if (movie.DvdMode) {
-        load.analysed = true;
+        load.Analysed();
     } else {
-        const std::weak_ptr<int> alive = load.alive;
+        const std::weak_ptr<int> alive = load.Alive();
         w.platform.mediaInfo.AnalyzeInBackground(
             path, [&w, alive, serial](const MediaFacts& facts) {
                 if (alive.expired() || !w.Accepting()) return;
@@ -99,39 +94,54 @@ void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> t
     }
     // 7
     OpenMedia(w, path, false);
-    load.starting = false;
+    load.RenderStarted();
     ContinueLoading(w);
 }
 
-bool LoadPending(const PlayerCore& w) { return w.loading.active; }
+unsigned PendingLoad::Begin(std::function<void()> then) {
+    active_ = true;
+    starting_ = true;
+    prerolled_ = false;
+    analysed_ = false;
+    then_ = std::move(then);
+    return ++serial_;
+}
+
+bool PendingLoad::Prerolled() {
+    if (!active_ || prerolled_) return false;
+    prerolled_ = true;
+    return true;
+}
+
+bool PendingLoad::TakesAnalysis(unsigned serial) const {
+    return active_ && serial_ == serial && !analysed_;
+}
+
+std::function<void()> PendingLoad::End() {
+    active_ = false;
+    return std::exchange(then_, nullptr);
+}
+
+bool LoadPending(const PlayerCore& w) { return w.pendingLoad.Pending(); }
 
 void FilterGraph1Prerolled(PlayerCore& w) {
-    LoadInProgress& load = w.loading;
-    if (!load.active || load.prerolled) return;
-    load.prerolled = true;
-    ContinueLoading(w);
+    if (w.pendingLoad.Prerolled()) ContinueLoading(w);
 }
 
 namespace {
 
-void CancelLoading(PlayerCore& w) {
-    w.loading.active = false;
-    w.loading.then = nullptr;
-}
+void CancelLoading(PlayerCore& w) { w.pendingLoad.End(); }
 
 void MediaAnalysed(PlayerCore& w, unsigned serial, const MediaFacts& facts) {
-    LoadInProgress& load = w.loading;
-    if (!load.active || load.serial != serial || load.analysed) return;
+    if (!w.pendingLoad.TakesAnalysis(serial)) return;
     w.mediaSummary.Apply(facts);
-    load.analysed = true;
+    w.pendingLoad.Analysed();
     ContinueLoading(w);
 }
 
 void ContinueLoading(PlayerCore& w) {
-    LoadInProgress& load = w.loading;
-    if (!load.active || load.starting || !load.prerolled || !load.analysed) return;
-    load.active = false;
-    const std::function<void()> then = std::exchange(load.then, nullptr);
+    if (!w.pendingLoad.Ready()) return;
+    const std::function<void()> then = w.pendingLoad.End();
     FinishLoading(w);
     if (then) then();
 }
@@ -140,7 +150,6 @@ void ContinueLoading(PlayerCore& w) {
 void FinishLoading(PlayerCore& w) {
     MovieState& movie = *w.movie;
     const Config& config = *w.config;
-    ViewModel& m = w.model;
     const QString path = movie.FullPath;
     // 8
     const QFileInfo entry(path);
@@ -149,7 +158,7 @@ void FinishLoading(PlayerCore& w) {
     movie.VideoHeight = w.mediaSummary.Video.Height;
     movie.FourCC = w.mediaSummary.Video.FourCC;
     // 9
-    m.titleCaption = movie.Title;
+    movie.Loaded = true;
     w.platform.video.SetAutoHideCursor(config.msHideSecs * 1000);
     // 10
     movie.DurationMs = w.platform.graph.Duration();
@@ -166,7 +175,7 @@ void FinishLoading(PlayerCore& w) {
     w.seekBar.SetLoopBEnabled(true);
     // 14
     movie.StopTime = w.position->StopPosition();
-    m.totalText = FormatRefTime(false, movie.StopTime);
+    movie.StopTimeRead = true;
     SetProgressMax(w, movie.StopTime);
     w.seekBar.SetLoopEnd(movie.StopTime);
     // 15
@@ -180,7 +189,6 @@ void FinishLoading(PlayerCore& w) {
     // 19
     if (config.ovSeekToLastStop) SeekToLastStop(w);
     // 20
-    m.logoVisible = false;
     w.SetBounds(bounds);
     w.MarkChanged();
     // 21
@@ -228,7 +236,7 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
     graph.SetActive(false);
     graph.SetMode(w.movie->DvdMode ? GraphMode::gmDVD : GraphMode::gmNormal);
     graph.SetActive(true);
-    // The graph answers later: OnPrerolled, or OnRenderFailed with the reason.
+    // The graph answers later: Prerolled, or RenderFailed with the reason.
     if (w.movie->DvdMode) graph.RenderDvd(path, 1);
     else graph.RenderFile(path);
     w.zvSoundLevelChange(graph.Volume());
@@ -239,7 +247,6 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
 
 void CloseMovie(PlayerCore& w) {
     MovieState& movie = *w.movie;
-    ViewModel& m = w.model;
     // A load still waiting for its reports goes with the movie.
     CancelLoading(w);
     // 1
@@ -256,11 +263,10 @@ void CloseMovie(PlayerCore& w) {
     movie.FullPath.clear();
     movie.Opened = false;
     movie.Playing = false;
-    // 5
-    m.titleCaption = w.startupTitle;
+    // 5: the title panel shows the start-up title and the logo again.
+    movie.Loaded = false;
     w.ui->MovieClosed = true;
-    m.logoVisible = true;
-    m.playCaption = PlayButtonCaption(false);
+    w.ui->PlayButtonPauses = false;
     movie.DvdMode = false;
     // 6
     SetProgressMin(w, 0);
@@ -364,9 +370,8 @@ void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     if (!w.movie->Opened) return;
     // A load that waited for this render ends here: its caller's steps first, as after any
     // load, then the movie goes.
-    if (w.loading.active) {
-        const std::function<void()> then = std::exchange(w.loading.then, nullptr);
-        CancelLoading(w);
+    if (w.pendingLoad.Pending()) {
+        const std::function<void()> then = w.pendingLoad.End();
         if (then) then();
         if (!w.movie->Opened) return;
     }

@@ -9,19 +9,38 @@ namespace ov {
 class PlayerCore;
 struct MediaFacts;
 
-// A load between its start and its remaining steps, which wait until the graph has prerolled
+// The load between its start and its remaining steps, which wait until the graph has prerolled
 // the file and the media analysis has come back. A newer load or a close drops it; reports
 // that belong to a dropped one are ignored.
-struct LoadInProgress {
-    bool active = false;
-    bool starting = false; // the render is being started: reports made inside it wait
-    bool prerolled = false;
-    bool analysed = false;
-    unsigned serial = 0;
-    // What the caller of InitializeMovie does once the movie is loaded.
-    std::function<void()> then;
+class PendingLoad {
+public:
+    // Starts waiting for a new load, replacing any that waits; then is what the caller of
+    // InitializeMovie does once the movie is loaded. Returns the serial that the load's
+    // analysis report carries.
+    unsigned Begin(std::function<void()> then);
+    // The render has been started: reports made inside it count from now on.
+    void RenderStarted() { starting_ = false; }
+    bool Pending() const { return active_; }
+    // The graph prerolled: false when no load waits for that.
+    bool Prerolled();
+    // Whether the waiting load takes the analysis with this serial, and that it came.
+    bool TakesAnalysis(unsigned serial) const;
+    void Analysed() { analysed_ = true; }
+    // Both reports are in, and the render call has returned.
+    bool Ready() const { return active_ && !starting_ && prerolled_ && analysed_; }
+    // Ends or drops the load; gives its caller's steps.
+    std::function<void()> End();
     // Reports that come after the core is gone find this expired.
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::weak_ptr<int> Alive() const { return alive_; }
+
+private:
+    bool active_ = false;
+    bool starting_ = false;
+    bool prerolled_ = false;
+    bool analysed_ = false;
+    unsigned serial_ = 0;
+    std::function<void()> then_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // True when the file system knows the path and it is not a folder.

@@ -25,4 +25,9 @@ bool MediaPosition::SetPositionClamped(RefTime position) {
     return graph_.Seek(position);
 }
 
+PositionSample MediaPosition::Sample() {
+    lastSample_ = PositionSample{CurrentPosition(), StopPosition()};
+    return *lastSample_;
+}
+
 } // namespace ov

@@ -21,6 +21,12 @@ struct MovieState {
     std::int16_t Volume = 0;
     std::int64_t DurationMs = 0;
     RefTime StopTime = 0;
+    // StopTime was read from a loaded movie; the total time shows it from then on, also after
+    // the movie closes.
+    bool StopTimeRead = false;
+    // The loading steps have finished and the movie is not closed since: the title panel shows
+    // its title instead of the logo.
+    bool Loaded = false;
     bool DvdMode = false;
     double Rate = 0;
     QString FourCC;

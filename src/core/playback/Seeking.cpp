@@ -62,7 +62,7 @@ long double SeekTarget(long double max, int x, int barWidth) {
 void ProgressSeekMouseDown(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     SeekBarTo(w, SeekTarget(w.seekBar.Max(), x, barWidth));
-    w.ui->SeekDragging = true;
+    w.seeker.dragging = true;
     ShowOverlayText(w, "Seek: " + CurrentPositionText(w), 1, 0);
     w.MarkChanged();
 }
@@ -70,7 +70,7 @@ void ProgressSeekMouseDown(PlayerCore& w, int x, int barWidth) {
 void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     const long double target = SeekTarget(w.seekBar.Max(), x, barWidth);
-    if (w.ui->SeekDragging) {
+    if (w.seeker.dragging) {
         w.position->SetPositionClamped(static_cast<RefTime>(target));
         SetProgressPos(w, target);
     }
@@ -82,7 +82,7 @@ void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
 void FSProgressSeekMouseUp(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     SeekBarTo(w, SeekTarget(w.seekBar.Max(), x, barWidth));
-    w.ui->SeekDragging = false;
+    w.seeker.dragging = false;
     w.MarkChanged();
 }
 

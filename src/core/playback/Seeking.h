@@ -4,6 +4,11 @@ namespace ov {
 
 class PlayerCore;
 
+// The seek bar's drag: while the button is held on it, moving the mouse seeks.
+struct Seeker {
+    bool dragging = false;
+};
+
 // Small steps of 100 ms; they pause first.
 void skng_FrameFwd(PlayerCore& w);
 void skng_FrameBack(PlayerCore& w);

@@ -23,7 +23,7 @@ void Play(PlayerCore& w) {
     }
     movie.Playing = true;
     w.ui->PausedByUser = false;
-    w.model.playCaption = PlayButtonCaption(true);
+    w.ui->PlayButtonPauses = true;
     if (!movie.FullScreen && w.config->ovFullScreenWhenPlayStarted && !w.config->ovCWZUM)
         ui_MaximizeApp(w);
     w.platform.graph.Play();
@@ -36,7 +36,7 @@ void Pause(PlayerCore& w) {
     movie.Playing = false;
     w.ui->PausedByUser = true;
     w.platform.graph.Pause();
-    w.model.playCaption = PlayButtonCaption(false);
+    w.ui->PlayButtonPauses = false;
     w.MarkChanged();
 }
 
@@ -58,11 +58,7 @@ void Stop(PlayerCore& w) {
 
 void PlayTimerTick(PlayerCore& w) {
     if (!w.movie->Opened) return;
-    const RefTime current = w.position->CurrentPosition();
-    const RefTime stop = w.position->StopPosition();
-    w.model.elapsedText = w.config->mscRvrsPbTime ? "-" + FormatRefTime(false, stop - current)
-                                                  : FormatRefTime(false, current);
-    SetProgressPos(w, current);
+    SetProgressPos(w, w.position->Sample().current);
     w.MarkChanged();
 }
 
@@ -83,7 +79,7 @@ void FilterGraph1DurationChanged(PlayerCore& w) {
     // Read as at loading, so the total, the seek bar and the clamping of seeks agree.
     movie.DurationMs = w.platform.graph.Duration();
     movie.StopTime = w.position->StopPosition();
-    w.model.totalText = FormatRefTime(false, movie.StopTime);
+    movie.StopTimeRead = true;
     SetProgressMax(w, movie.StopTime);
     w.seekBar.SetLoopEnd(movie.StopTime);
     w.MarkChanged();
