@@ -171,6 +171,8 @@ void PlayerCore::Project() {
                                             config->pShowDuration != 0);
         }
         panel.selected = playlist.ItemIndex;
+        model.playlistPrevEnabled = playlist.prevEnabled;
+        model.playlistNextEnabled = playlist.nextEnabled;
         panel.background = static_cast<std::uint32_t>(config->pBackground_color);
         panel.fontColor = static_cast<std::uint32_t>(config->pFont_color);
         panel.fontPoints = PlaylistFontPoints(config->pFontSize);
@@ -272,8 +274,8 @@ void PlayerCore::StartupSequence() {
     // 9
     DebugLog("Set UI elements.");
     zvSoundLevelChange(movie->Volume);
-    model.playlistNextEnabled = false;
-    model.playlistPrevEnabled = false;
+    playlist.nextEnabled = false;
+    playlist.prevEnabled = false;
     platform.video.SetAspectRatio(AspectMode::rmLetterBox);
     // 10
     layout.minWidth = kMinWindowWidth;

@@ -300,7 +300,7 @@ void ui_OpenMedia(PlayerCore& w) {
     // 4, once the movie is loaded
     const auto finish = [&w] {
         if (w.playlist.CurrentIndex < w.playlist.Count() - 1)
-            w.model.playlistNextEnabled = true;
+            w.playlist.nextEnabled = true;
         w.MarkChanged();
     };
     // 2
@@ -349,7 +349,7 @@ void ui_OpenMedia1(PlayerCore& w) {
         {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
     const auto finish = [&w] {
         const Playlist& list = w.playlist;
-        if (list.CurrentIndex < list.Count() - 1) w.model.playlistNextEnabled = true;
+        if (list.CurrentIndex < list.Count() - 1) w.playlist.nextEnabled = true;
         w.MarkChanged();
     };
     if (!files.isEmpty()) {

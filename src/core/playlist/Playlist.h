@@ -52,6 +52,9 @@ public:
     int CurrentIndex = -1;
     QString CurrentName;
     QString CurrentFolder; // ends with "/"
+    // "<" and ">": only the operations that have a rule for them change these.
+    bool prevEnabled = true;
+    bool nextEnabled = true;
     // The last video file dropped on the window.
     QString DroppedPath;
     // What the folder scan found, by the selection it found it at.

@@ -72,8 +72,8 @@ void AddFilesToPlaylist(PlayerCore& w) {
         LayoutPlaylistPanel(w);
     }
     // 4: only enables.
-    if (list.CurrentIndex > 0) w.model.playlistPrevEnabled = true;
-    if (list.CurrentIndex < list.Count() - 1) w.model.playlistNextEnabled = true;
+    if (list.CurrentIndex > 0) w.playlist.prevEnabled = true;
+    if (list.CurrentIndex < list.Count() - 1) w.playlist.nextEnabled = true;
     w.MarkChanged();
 }
 
@@ -259,8 +259,8 @@ void PlaylistEnded(PlayerCore& w) {
 
 void UpdatePlaylistButtons(PlayerCore& w) {
     const int index = w.playlist.CurrentIndex;
-    w.model.playlistPrevEnabled = index >= 1;
-    w.model.playlistNextEnabled = index < w.playlist.Count() - 1;
+    w.playlist.prevEnabled = index >= 1;
+    w.playlist.nextEnabled = index < w.playlist.Count() - 1;
     w.MarkChanged();
 }
 
