@@ -182,8 +182,7 @@ private:
     void GraphEventArrived(const GraphEvent& event);
     // Shows the model when it changed since it was last shown.
     void Flush();
-    // Computes the whole model from the state its owners hold. Exception: the playlist's
-    // buttons, which the playlist code still sets in the model itself.
+    // Computes the whole model from the state its owners hold; nothing else writes it.
     void Project();
     // The close handler's last step: releases the records and objects.
     void ReleaseRecords();
