@@ -1,6 +1,7 @@
 #include "adapters/gst/GstVideoWidget.h"
 #include "adapters/desktop/ScreenSaverInhibitor.h"
 #include "adapters/gst/GstMediaGraph.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 
@@ -497,54 +498,15 @@ public slots:
     }
 };
 
-// A bus daemon of the test's own, ended with the test.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForStarted(5000)) return;
-        QElapsedTimer timer;
-        timer.start();
-        while (!daemon_.canReadLine() && timer.elapsed() < 5000)
-            daemon_.waitForReadyRead(100);
-        address = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names)
-            QDBusConnection::disconnectFromBus(name);
-        daemon_.terminate();
-        if (!daemon_.waitForFinished(3000)) daemon_.kill();
-        daemon_.waitForFinished(3000);
-    }
-    QDBusConnection Connect(const QString& name) {
-        names << name;
-        return QDBusConnection::connectToBus(address, name);
-    }
-    // Offers the fake service on a connection of its own.
-    bool Serve(FakeScreenSaver& service) {
-        QDBusConnection c = Connect(QStringLiteral("screensaver-service"));
-        return c.isConnected() && c.registerService(ScreenSaverInhibitor::kService) &&
-               c.registerObject(ScreenSaverInhibitor::kPath, &service,
-                                QDBusConnection::ExportAllSlots);
-    }
-
-    QString address;
-    QStringList names;
-
-private:
-    QProcess daemon_;
-};
-
 #define REQUIRE_BUS(bus)                                                                           \
-    PrivateBus bus;                                                                                \
+    test::PrivateBus bus;                                                                          \
     if (bus.address.isEmpty()) GTEST_SKIP() << "no dbus-daemon to run a private bus"
 
 TEST(ScreenSaverInhibitor, InhibitsWhileOnAndReleasesWhenOffAndAtTheEnd) {
     REQUIRE_BUS(bus);
     FakeScreenSaver service;
-    ASSERT_TRUE(bus.Serve(service));
+    ASSERT_TRUE(bus.Serve(service, QString::fromLatin1(ScreenSaverInhibitor::kService),
+                          QString::fromLatin1(ScreenSaverInhibitor::kPath)));
     const QDBusConnection client = bus.Connect(QStringLiteral("player"));
 
     auto inhibitor = std::make_unique<ScreenSaverInhibitor>(client);
@@ -606,7 +568,8 @@ TEST(ScreenSaverInhibitor, WithoutTheServiceOrTheBusNothingHappens) {
 TEST_F(GstVideoWidgetTest, NoScreenSaverInhibitsOnTheSessionBus) {
     REQUIRE_BUS(bus);
     FakeScreenSaver service;
-    ASSERT_TRUE(bus.Serve(service));
+    ASSERT_TRUE(bus.Serve(service, QString::fromLatin1(ScreenSaverInhibitor::kService),
+                          QString::fromLatin1(ScreenSaverInhibitor::kPath)));
     // Before anything in this process asked for the session bus, so it is ours.
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
     QDBusConnection session = QDBusConnection::sessionBus();
