@@ -30,7 +30,7 @@ const DefaultRow kRows[] = {
     {"mscAutoPPWhenInActive", 0, 0, 0},
     {"mscRewindPBOnFinish", 1, 1, 1},
     {"pBackground_color", 0, 0, -1},
-    {"pFont_color", 9, 9, -1},
+    {"pFont_color", 9, 0xFFFFFF, -1},
     {"pFontSize", 2, 2, -1},
     {"pShowNumbers", 1, 1, 1},
     {"pShowDuration", 1, 0, 0},

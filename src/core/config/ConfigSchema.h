@@ -79,8 +79,10 @@ inline constexpr std::array<ConfigField, 46> kConfigFieldTable{{
      &C::mscRewindPBOnFinish, N(1), N(1), N(1)},
     {"pBackground_color", "general/pBackground_color", "colorId", W::Colour, &C::pBackground_color,
      N(0), N(0), kNone},
-    {"pFont_color", "general/pFont_color", "colorId", W::Colour, &C::pFont_color, N(9), N(9),
-     kNone},
+    // The first run writes white: the reader default 9 is a near-black red on the black list,
+    // where the entries of a new playlist could not be seen.
+    {"pFont_color", "general/pFont_color", "colorId", W::Colour, &C::pFont_color, N(9),
+     N(0xFFFFFF), kNone},
     {"pFontSize", "general/pFontSize", "size", W::U8, &C::pFontSize, N(2), N(2), kNone},
     {"pShowNumbers", "general/pShowNumbers", "offon", W::Flag, &C::pShowNumbers, N(1), N(1), N(1)},
     {"pShowDuration", "general/pShowDuration", "offon", W::Flag, &C::pShowDuration, N(1), N(0),
