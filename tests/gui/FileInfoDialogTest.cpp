@@ -10,6 +10,7 @@
 #include "fakes/FakeVideoWindow.h"
 #include "support/RiffBytes.h"
 #include "support/TestSupport.h"
+#include "support/MainWindowHarness.h"
 #include "ui/MainWindowView.h"
 
 #include <QApplication>
@@ -25,23 +26,11 @@ using namespace ov;
 
 namespace {
 
-struct Window {
-    Window() {
-        qputenv("ORVANE_HOME", home.path().toUtf8());
-        form = std::make_unique<MainWindowView>(new QWidget);
-        Platform platform{graph, video, system, dialogs, shell, *form, mediaInfo};
-        platform.showFileInformation = &FileInfoDialog::ShowModal;
-        core = std::make_unique<PlayerCore>(platform, QStringList{});
-        form->SetCore(core.get());
-        core->FormCreate();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    ~Window() {
-        form->close();
-        core->FormDestroy();
-        form->DetachCore();
-    }
+struct Window : test::MainWindowHarness<> {
+    Window()
+        : MainWindowHarness([](Platform& platform) {
+              platform.showFileInformation = &FileInfoDialog::ShowModal;
+          }) {}
 
     // What the dialog showed while it was open, read from inside its own loop; then closed.
     struct Seen {
@@ -68,16 +57,6 @@ struct Window {
         QTest::qWait(20);
         return seen;
     }
-
-    QTemporaryDir home;
-    test::FakeMediaGraph graph;
-    test::FakeVideoWindow video;
-    test::FakeSystemInfo system;
-    test::FakeDialogs dialogs;
-    test::FakeShell shell;
-    test::FakeMediaInfoReader mediaInfo;
-    std::unique_ptr<MainWindowView> form;
-    std::unique_ptr<PlayerCore> core;
 };
 
 TEST(FileInfoDialog, IOpensItForTheLoadedMovie) {

@@ -5,7 +5,6 @@
 #include "core/playback/Loader.h"
 #include "core/playback/Transport.h"
 #include "core/playlist/PlaylistOps.h"
-#include "core/playlist/PlaylistOps.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -15,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 #include "ui/OrvaneApplication.h"
+#include "support/MainWindowHarness.h"
 #include "ui/MainWindowView.h"
 #include "ui/SeekBarWidget.h"
 
@@ -53,23 +53,7 @@ public:
     std::function<void()> onAspect;
 };
 
-struct Gui {
-    Gui() {
-        qputenv("ORVANE_HOME", home.path().toUtf8());
-        form = std::make_unique<MainWindowView>(new QWidget);
-        core = std::make_unique<PlayerCore>(
-            Platform{graph, video, system, dialogs, shell, *form, mediaInfo}, QStringList{});
-        form->SetCore(core.get());
-        core->FormCreate();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    ~Gui() {
-        form->close();
-        core->FormDestroy();
-        form->DetachCore();
-    }
-
+struct Gui : test::MainWindowHarness<WatchingVideoWindow> {
     // Loads an empty file whose picture the fake reader reports, and lets the layout settle.
     void LoadPicture(int width, int height) {
         const QString path = home.filePath("movie.mp4");
@@ -86,16 +70,6 @@ struct Gui {
         test::WaitUntil([&] { return form->geometry() == wanted; }, 1000);
         QTest::qWait(20);
     }
-
-    QTemporaryDir home;
-    test::FakeMediaGraph graph;
-    WatchingVideoWindow video;
-    test::FakeSystemInfo system;
-    test::FakeDialogs dialogs;
-    test::FakeShell shell;
-    test::FakeMediaInfoReader mediaInfo;
-    std::unique_ptr<MainWindowView> form;
-    std::unique_ptr<PlayerCore> core;
 };
 
 } // namespace

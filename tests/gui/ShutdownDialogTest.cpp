@@ -10,6 +10,7 @@
 #include "fakes/FakeSystemInfo.h"
 #include "fakes/FakeVideoWindow.h"
 #include "support/Waiting.h"
+#include "support/MainWindowHarness.h"
 #include "ui/MainWindowView.h"
 
 #include <QGuiApplication>
@@ -81,36 +82,19 @@ TEST(ShutdownDialog, ButtonsEscAndCloseBoxGoToTheCore) {
 
 namespace {
 
-struct Window {
-    Window() {
-        qputenv("ORVANE_HOME", home.path().toUtf8());
-        form = std::make_unique<MainWindowView>(new QWidget);
-        Platform platform{graph, video, system, dialogs, shell, *form, mediaInfo};
-        platform.power = &power;
-        platform.makeTimer = clock.Factory();
-        core = std::make_unique<PlayerCore>(platform, QStringList{});
-        form->SetCore(core.get());
-        core->FormCreate();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        core->config->pIfEnd = 2;
-    }
-    ~Window() {
-        form->close();
-        core->FormDestroy();
-        form->DetachCore();
-    }
-    QTemporaryDir home;
-    test::FakeMediaGraph graph;
-    test::FakeVideoWindow video;
-    test::FakeSystemInfo system;
-    test::FakeDialogs dialogs;
-    test::FakeShell shell;
-    test::FakeMediaInfoReader mediaInfo;
+struct PowerAndClock {
     test::FakePower power;
     test::FakeClock clock;
-    std::unique_ptr<MainWindowView> form;
-    std::unique_ptr<PlayerCore> core;
+};
+
+struct Window : PowerAndClock, test::MainWindowHarness<> {
+    Window()
+        : MainWindowHarness([this](Platform& platform) {
+              platform.power = &power;
+              platform.makeTimer = clock.Factory();
+          }) {
+        core->config->pIfEnd = 2;
+    }
 };
 
 } // namespace
