@@ -110,7 +110,7 @@ TEST(GstFrameGrabber, TakesThePictureShownAfterAPause) {
     ASSERT_TRUE(test::WaitUntil(
         [&] {
             const std::optional<RefTime> before = widget->ShownFrameTime();
-            QTest::qWait(150);
+            QTest::qWait(300);
             shown = widget->ShownFrameTime();
             return shown && shown == before && widget->FrameSize() == QSize(1280, 720);
         },
