@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ov {
 
@@ -54,6 +55,11 @@ public:
     // Repaints the window in its colour around the picture it shows. The picture belongs to
     // the graph's media: it stays through repaints and goes when the graph's media goes.
     virtual void RepaintBackground() = 0;
+
+    // The media time of the picture on screen, rounded up to the next unit so it lies within
+    // that picture's own span; none while no picture is shown. After a pause the picture shown
+    // may be the one after the graph's position.
+    virtual std::optional<RefTime> ShownFrameTime() const = 0;
 
     VideoWindowEvents events;
 };

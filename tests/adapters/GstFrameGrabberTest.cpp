@@ -1,17 +1,23 @@
 #include "adapters/gst/GstFrameGrabber.h"
+#include "adapters/gst/GstMediaGraph.h"
+#include "adapters/gst/GstVideoWidget.h"
 #include "adapters/qt/QtClipboard.h"
 #include "support/TestSupport.h"
+#include "support/Waiting.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace ov {
@@ -72,7 +78,76 @@ double Difference(const Frame& a, const Frame& b) {
     return sum / (a.pixels.size() * 3.0 / 4.0);
 }
 
+// The widget's painted picture as a frame.
+Frame FrameOf(const QImage& painted) {
+    const QImage image = painted.convertToFormat(QImage::Format_RGB32);
+    Frame frame{image.width(), image.height(), image.width() * 4, {}};
+    for (int y = 0; y < image.height(); ++y)
+        frame.pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), frame.stride);
+    return frame;
+}
+
 } // namespace
+
+// Paused while playing, GStreamer shows the frame after the position it reports: the picture on
+// screen is the one taken, through the port as the player asks for it.
+TEST(GstFrameGrabber, TakesThePictureShownAfterAPause) {
+    REQUIRE_FIXTURE(demo, "demo.mp4");
+    GstMediaGraph graph;
+    // The picture's own size, so the widget paints its frames unscaled.
+    auto widget = std::make_unique<GstVideoWidget>();
+    widget->resize(1280, 720);
+    widget->show();
+    graph.SetVideoWindow(widget.get());
+    graph.SetActive(true);
+    ASSERT_TRUE(test::Render(graph, demo));
+    ASSERT_TRUE(graph.Seek(7 * RefTimePerSecond));
+    ASSERT_TRUE(graph.Play());
+    ASSERT_TRUE(test::WaitUntil([&] { return widget->FrameTimeNs() > 7300000000; }, 15000));
+    ASSERT_TRUE(graph.Pause());
+    // Settled: the same picture for a while.
+    std::optional<RefTime> shown;
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+            const std::optional<RefTime> before = widget->ShownFrameTime();
+            QTest::qWait(300);
+            shown = widget->ShownFrameTime();
+            return shown && shown == before && widget->FrameSize() == QSize(1280, 720);
+        },
+        15000));
+    const Frame screen = FrameOf(widget->grab().toImage());
+
+    GstFrameGrabber grabber;
+    std::optional<FrameResult> result;
+    grabber.Grab({demo, static_cast<double>(*shown) / RefTimePerSecond},
+                 [&](const FrameResult& r) { result = r; });
+    EXPECT_FALSE(result) << "the result comes later, on this thread";
+    ASSERT_TRUE(test::WaitUntil([&] { return result.has_value(); }, 15000));
+    EXPECT_LT(Difference(result->frame, screen), 1.0) << "shown at " << *shown;
+
+    // Where the graph's position lies in the frame before, that frame is not the one on screen.
+    const std::optional<RefTime> position = graph.Position();
+    ASSERT_TRUE(position);
+    const Frame atPosition =
+        GstFrameGrabber::GrabFrame(demo, static_cast<double>(*position) / RefTimePerSecond, 0, 0);
+    if (*position < *shown - 1) {
+        EXPECT_GT(Difference(atPosition, screen), 1.0) << "position " << *position;
+    }
+    std::printf("paused at position %lld, the picture shown at %lld\n",
+                static_cast<long long>(*position), static_cast<long long>(*shown));
+}
+
+TEST(GstFrameGrabber, DropsResultsOnceGone) {
+    REQUIRE_FIXTURE(clip, "clip-2s.mp4");
+    bool delivered = false;
+    {
+        GstFrameGrabber grabber;
+        grabber.Grab({clip, 1.0}, [&](const FrameResult&) { delivered = true; });
+        grabber.Grab({clip, 1.5}, [&](const FrameResult&) { delivered = true; });
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(delivered);
+}
 
 TEST(GstFrameGrabber, GrabsTheFrameAtThePosition) {
     REQUIRE_FIXTURE(demo, "demo.mp4");

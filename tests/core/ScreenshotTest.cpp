@@ -84,6 +84,11 @@ struct Shots : Harness {
     }
     ~Shots() { SetScreenshotClockForTesting({}); }
     void Run(ActionOp op) { window->actions->Run(ActionHandler(op)); }
+    // The action, and its result once the grab is done.
+    void Shoot(ActionOp op) {
+        Run(op);
+        grabber.Deliver();
+    }
     QString Text() const { return window->overlay.Panel().text; }
     QString Expected() const {
         const QLocale locale;
@@ -102,22 +107,58 @@ struct Shots : Harness {
 
 } // namespace
 
+// The grab runs off the UI thread on a pipeline of its own: playback is not touched at all, and
+// the name is shown, as an event of its own, once the file is written.
 TEST(Screenshot, ToFileKeepsTheTransportState) {
     for (const bool playing : {true, false}) {
         SCOPED_TRACE(playing ? "playing" : "paused");
         Shots s;
         s.window->movie->Playing = playing;
+        const QString shown = s.Text();
         s.Run(ActionOp::msc_SnapshotToFile);
         const QString file = s.folder.filePath("Shots/" + s.Expected());
+        // The movie's own path, capitals kept, at the position; the display size.
+        EXPECT_EQ(s.grabber.calls,
+                  QStringList({s.moviePath + "@75 0x0", "WriteJpeg(" + file + ", 90)"}));
+        EXPECT_EQ(s.Text(), shown) << "nothing shown before the result";
+        const int renders = s.view.renders;
+        s.grabber.Deliver();
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
         EXPECT_EQ(written.readAll(), "JPEG 2x1");
         EXPECT_EQ(s.Text(), s.Expected());
-        // The movie's own path, capitals kept, at the position; the display size.
-        EXPECT_EQ(s.grabber.calls.first(), s.moviePath + "@75 0x0");
-        EXPECT_EQ(s.grabber.calls.last(), "WriteJpeg(" + file + ", 90)");
-        EXPECT_EQ(s.graph.calls, playing ? QStringList({"Pause", "Play"}) : QStringList());
+        EXPECT_EQ(s.view.renders, renders + 1) << "the result is an event of its own";
+        EXPECT_TRUE(s.graph.calls.isEmpty());
         EXPECT_EQ(s.window->movie->Playing, playing);
+    }
+}
+
+// After a pause the picture on screen can be the frame after the graph's position: that picture
+// is the one taken, and its time names the file.
+TEST(Screenshot, TakesThePictureOnScreen) {
+    Shots s;
+    s.window->movie->Playing = false;
+    s.video.shownFrameTime = 75 * RefTimePerSecond + 400000; // 75.04 s
+    s.Shoot(ActionOp::msc_SnapshotToFile);
+    EXPECT_EQ(s.grabber.calls.first(), s.moviePath + "@75.04 0x0");
+    s.Shoot(ActionOp::msc_SnapshotToClipboard);
+    EXPECT_EQ(s.grabber.calls.last(), s.moviePath + "@75.04 0x0");
+}
+
+// A result that comes after the window closed, or after the core is gone, is dropped.
+TEST(Screenshot, LateResultsAreDropped) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "core gone" : "window closed");
+        Shots s;
+        s.Run(ActionOp::msc_SnapshotToFile);
+        s.Run(ActionOp::msc_SnapshotToClipboard);
+        ASSERT_EQ(s.grabber.waiting.size(), 2u);
+        s.window->FormClose();
+        if (destroyed) s.window.reset();
+        const int renders = s.view.renders;
+        s.grabber.Deliver();
+        EXPECT_EQ(s.view.renders, renders);
+        EXPECT_TRUE(s.clipboard.image.IsEmpty());
     }
 }
 
@@ -145,7 +186,7 @@ TEST(Screenshot, FailuresAreShown) {
         s.window->config->scrFolder = QString(c.folder).replace("@", root);
         if (c.emptyFrame) s.grabber.frame = Frame{};
         s.grabber.writeError = c.writeError;
-        s.Run(ActionOp::msc_SnapshotToFile);
+        s.Shoot(ActionOp::msc_SnapshotToFile);
         EXPECT_EQ(s.Text(), QString(c.text).replace("@", root));
         EXPECT_TRUE(s.window->movie->Opened) << "the player runs on";
     }
@@ -155,7 +196,7 @@ TEST(Screenshot, ToFileGoesToThePicturesFolderWhenNoneIsSet) {
     Shots s;
     s.window->config->scrFolder.clear();
     s.shell.pictures = s.folder.filePath("Pictures");
-    s.Run(ActionOp::msc_SnapshotToFile);
+    s.Shoot(ActionOp::msc_SnapshotToFile);
     EXPECT_TRUE(QFile::exists(s.folder.filePath("Pictures/" + s.Expected())));
 }
 
@@ -175,7 +216,7 @@ TEST(Screenshot, ToClipboardPutsTheFrameThereAndNoFile) {
     Shots s;
     s.window->movie->Playing = false;
     const QString shown = s.Text();
-    s.Run(ActionOp::msc_SnapshotToClipboard);
+    s.Shoot(ActionOp::msc_SnapshotToClipboard);
     EXPECT_EQ(s.clipboard.image.width, 2);
     EXPECT_EQ(s.clipboard.image.height, 1);
     EXPECT_EQ(s.clipboard.image.pixels, s.grabber.frame.pixels);

@@ -90,24 +90,43 @@ public:
     bool started = false;
 };
 
+// Records each request as "path@seconds WxH" and, when a file is asked for, "WriteJpeg(file,
+// quality)"; that file gets the text "JPEG" and the frame's size, or fails with writeError. The
+// result comes when Deliver() says so, with the frame scripted then.
 class FakeFrameGrabber : public FrameGrabber {
 public:
-    Frame GrabFrame(const QString& path, double seconds, int width, int height) override {
-        calls << QStringLiteral("%1@%2 %3x%4").arg(path).arg(seconds).arg(width).arg(height);
-        return frame;
+    void Grab(FrameRequest request, Grabbed done) override {
+        calls << QStringLiteral("%1@%2 %3x%4")
+                     .arg(request.path)
+                     .arg(request.seconds)
+                     .arg(request.width)
+                     .arg(request.height);
+        if (!request.jpegFile.isEmpty())
+            calls << QStringLiteral("WriteJpeg(%1, %2)").arg(request.jpegFile).arg(request.quality);
+        waiting.push_back({std::move(request), std::move(done)});
     }
-    // Writes the text "JPEG" and the frame's size, or fails with writeError.
-    QString WriteJpeg(const Frame& f, const QString& fileName, int quality) override {
-        calls << QStringLiteral("WriteJpeg(%1, %2)").arg(fileName).arg(quality);
-        if (!writeError.isEmpty()) return writeError;
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-        file.write(QStringLiteral("JPEG %1x%2").arg(f.width).arg(f.height).toUtf8());
-        return {};
+    // Delivers every waiting result, oldest first.
+    void Deliver() {
+        auto due = std::exchange(waiting, {});
+        for (auto& [request, done] : due) {
+            FrameResult result{frame};
+            if (!frame.IsEmpty() && !request.jpegFile.isEmpty()) result.writeError = Write(request);
+            done(result);
+        }
     }
     Frame frame;
     QString writeError;
     QStringList calls;
+    std::vector<std::pair<FrameRequest, Grabbed>> waiting;
+
+private:
+    QString Write(const FrameRequest& request) const {
+        if (!writeError.isEmpty()) return writeError;
+        QFile file(request.jpegFile);
+        if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+        file.write(QStringLiteral("JPEG %1x%2").arg(frame.width).arg(frame.height).toUtf8());
+        return {};
+    }
 };
 
 // Answers scripted facts. A background analysis reports at once, inside the call (the

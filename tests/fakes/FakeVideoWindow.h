@@ -21,6 +21,7 @@ public:
     ColorValues ColorControl() const override { return colors; }
     bool SetColorControl(const ColorValues& values, QString* error) override;
     void RepaintBackground() override;
+    std::optional<RefTime> ShownFrameTime() const override { return shownFrameTime; }
 
     // Raise the window's events as a user's mouse would.
     void RaiseMouseDown(int x, int y, MouseButton button);
@@ -38,6 +39,7 @@ public:
     bool noScreenSaver = false;
     ColorValues colors;
     int repaints = 0;
+    std::optional<RefTime> shownFrameTime;
 };
 
 QString ToString(AspectMode mode);

@@ -1,10 +1,9 @@
 #include "adapters/gst/GstFrameGrabber.h"
 
-#include "core/system/DebugLog.h"
-
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QMetaObject>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -80,9 +79,38 @@ Frame ToFrame(GstSample* sample) {
 
 GstFrameGrabber::GstFrameGrabber() {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    // One at a time, in the order asked: two screenshots in a row are written in that order.
+    worker_.setMaxThreadCount(1);
 }
 
-Frame GstFrameGrabber::GrabFrame(const QString& path, double seconds, int width, int height) {
+GstFrameGrabber::~GstFrameGrabber() {
+    worker_.clear();
+    worker_.waitForDone();
+}
+
+void GstFrameGrabber::Grab(FrameRequest request, Grabbed done) {
+    worker_.start([this, request = std::move(request), done = std::move(done)]() mutable {
+        FrameResult result = Run(request);
+        QMetaObject::invokeMethod(
+            &receiver_,
+            [result = std::move(result), done = std::move(done)] {
+                if (done) done(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+FrameResult GstFrameGrabber::Run(const FrameRequest& request) {
+    FrameResult result;
+    result.frame =
+        GrabFrame(request.path, request.seconds, request.width, request.height, &result.grabError);
+    if (!result.frame.IsEmpty() && !request.jpegFile.isEmpty())
+        result.writeError = WriteJpeg(result.frame, request.jpegFile, request.quality);
+    return result;
+}
+
+Frame GstFrameGrabber::GrabFrame(const QString& path, double seconds, int width, int height,
+                                 QString* why) {
     GError* error = nullptr;
     gchar* uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &error);
     if (!uri) {
@@ -110,7 +138,7 @@ Frame GstFrameGrabber::GrabFrame(const QString& path, double seconds, int width,
 
     gst_element_set_state(pipeline.get(), GST_STATE_PAUSED);
     if (!Settled(pipeline.get())) {
-        DebugLog("FAIL: frame grab of " + path + ": " + BusError(pipeline.get()));
+        if (why) *why = BusError(pipeline.get());
         return {};
     }
     const auto at = static_cast<gint64>(std::llround(std::max(0.0, seconds) * GST_SECOND));
@@ -118,7 +146,7 @@ Frame GstFrameGrabber::GrabFrame(const QString& path, double seconds, int width,
             pipeline.get(), GST_FORMAT_TIME,
             static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), at) ||
         !Settled(pipeline.get())) {
-        DebugLog("FAIL: frame grab of " + path + " cannot seek: " + BusError(pipeline.get()));
+        if (why) *why = "cannot seek: " + BusError(pipeline.get());
         return {};
     }
     GstElement* appsink = gst_bin_get_by_name(GST_BIN(sink), "grab");

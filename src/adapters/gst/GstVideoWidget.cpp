@@ -466,6 +466,14 @@ qint64 GstVideoWidget::FrameTimeNs() const {
     return t == GST_CLOCK_TIME_NONE ? -1 : static_cast<qint64>(t);
 }
 
+std::optional<RefTime> GstVideoWidget::ShownFrameTime() const {
+    const qint64 ns = FrameTimeNs();
+    if (ns < 0) return std::nullopt;
+    // Up, not down: a frame at 1/30 s rounded down would lie in the frame before it.
+    constexpr qint64 nsPerUnit = 1000000000 / RefTimePerSecond;
+    return (ns + nsPerUnit - 1) / nsPerUnit;
+}
+
 VideoRect GstVideoWidget::PictureArea() const {
     VideoFrameSize size;
     {

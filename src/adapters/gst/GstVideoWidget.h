@@ -49,6 +49,7 @@ public:
     ColorValues ColorControl() const override { return colors_; }
     bool SetColorControl(const ColorValues& values, QString* error) override;
     void RepaintBackground() override;
+    std::optional<RefTime> ShownFrameTime() const override;
 
     // GStreamer's videobalance values for the colour control's: piecewise linear through
     // (lowest, start value, highest) onto (lowest, untouched, highest), so the values the

@@ -174,6 +174,8 @@ public:
     std::unique_ptr<FolderScanner> folderScanner;
     // The current drop found the playlist full and said so.
     bool playlistFullReported = false;
+    // Gone with the core: work finished off the UI thread checks it before touching the core.
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 
 private:
     friend class PublishScope;

@@ -6,12 +6,15 @@
 #include "core/system/DebugLog.h"
 #include "ports/Clipboard.h"
 #include "ports/FrameGrabber.h"
-#include "ports/MediaGraph.h"
 #include "ports/Shell.h"
+#include "ports/VideoWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace ov {
 
@@ -39,21 +42,36 @@ void Failed(PlayerCore& w, const QString& why) {
     ShowOverlayText(w, "Screenshot failed: " + why, 3, 0);
 }
 
-// The frame at the playing movie's current position, from the file opened a second time. The
-// movie is held still while its position is read and the frame grabbed, and plays on after if
-// it was playing: a paused one stays paused.
-Frame GrabCurrentFrame(PlayerCore& w, RefTime& position) {
-    MovieState& movie = *w.movie;
-    MediaGraph& graph = w.platform.graph;
-    const bool playing = movie.Playing;
-    if (playing) graph.Pause();
-    position = w.position->CurrentPosition();
-    Frame frame;
-    if (w.platform.frameGrabber)
-        frame = w.platform.frameGrabber->GrabFrame(
-            movie.FullPath, static_cast<double>(position) / RefTimePerSecond, 0, 0);
-    if (playing) graph.Play();
-    return frame;
+// The time of the picture on screen, which is what the user takes: after a pause it can be the
+// frame after the graph's position. The graph's position only while no picture is shown.
+RefTime ShownTime(PlayerCore& w) {
+    if (const std::optional<RefTime> shown = w.platform.video.ShownFrameTime()) return *shown;
+    return w.position->CurrentPosition();
+}
+
+// Asks for the movie's frame at the time, from the file opened a second time; the grab runs
+// off the UI thread and playback goes on untouched, so a playing movie needs no pause and a
+// paused one stays paused. done runs as an event of its own, and not at all once the window
+// has closed or the core is gone.
+void RequestFrame(PlayerCore& w, RefTime at, QString jpegFile,
+                  std::function<void(PlayerCore&, const Frame&, const QString&)> done) {
+    FrameRequest request{w.movie->FullPath, static_cast<double>(at) / RefTimePerSecond};
+    request.jpegFile = std::move(jpegFile);
+    request.quality = 90;
+    const std::weak_ptr<const bool> alive = w.alive;
+    const QString path = request.path;
+    w.platform.frameGrabber->Grab(std::move(request), [&w, alive, path, at, done = std::move(done)](
+                                                          const FrameResult& result) {
+        if (alive.expired() || !w.Accepting()) return;
+        PublishScope scope(w);
+        if (result.frame.IsEmpty()) {
+            if (!result.grabError.isEmpty())
+                DebugLog("FAIL: frame grab of " + path + ": " + result.grabError);
+            Failed(w, "no picture at " + FormatRefTime(false, at));
+            return;
+        }
+        done(w, result.frame, result.writeError);
+    });
 }
 
 } // namespace
@@ -102,40 +120,34 @@ void msc_SnapshotToFile(PlayerCore& w) {
         Failed(w, "cannot create the folder " + folder);
         return;
     }
-    // 3
-    RefTime position = 0;
-    const Frame frame = GrabCurrentFrame(w, position);
-    // 4
+    // 3, 4
+    const RefTime position = ShownTime(w);
     const QString name = ScreenshotFileName(movie.Title, date, clock, position);
     if (!w.platform.frameGrabber) {
         Failed(w, QStringLiteral("no frame grabber"));
         return;
     }
-    if (frame.IsEmpty()) {
-        Failed(w, "no picture at " + FormatRefTime(false, position));
-        return;
-    }
-    // 5
-    const QString error =
-        w.platform.frameGrabber->WriteJpeg(frame, QDir(folder).filePath(name), 90);
-    if (!error.isEmpty()) {
-        Failed(w, error);
-        return;
-    }
-    ShowOverlayText(w, name, 3, 0);
+    // 5: the name is shown once the file is written.
+    RequestFrame(w, position, QDir(folder).filePath(name),
+                 [name](PlayerCore& w, const Frame&, const QString& error) {
+                     if (!error.isEmpty())
+                         Failed(w, error);
+                     else
+                         ShowOverlayText(w, name, 3, 0);
+                 });
 }
 
 void msc_SnapshotToClipboard(PlayerCore& w) {
     // With no movie there is no frame to take.
     if (!w.movie->Opened || !w.platform.clipboard) return;
-    RefTime position = 0;
-    const Frame frame = GrabCurrentFrame(w, position);
-    if (frame.IsEmpty()) {
-        Failed(w, "no picture at " + FormatRefTime(false, position));
+    if (!w.platform.frameGrabber) {
+        Failed(w, QStringLiteral("no frame grabber"));
         return;
     }
     // Handed over directly: no file in between.
-    w.platform.clipboard->SetImage(frame);
+    RequestFrame(w, ShownTime(w), {}, [](PlayerCore& w, const Frame& frame, const QString&) {
+        if (w.platform.clipboard) w.platform.clipboard->SetImage(frame);
+    });
 }
 
 void SetScreenshotClockForTesting(std::function<QDateTime()> now) {
