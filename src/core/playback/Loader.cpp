@@ -84,7 +84,7 @@ void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> t
     if (movie.DvdMode) {
         load.Analysed();
     } else {
-        const std::weak_ptr<int> alive = load.Alive();
+        const std::weak_ptr<const bool> alive = w.alive;
         w.platform.mediaInfo.AnalyzeInBackground(
             path, [&w, alive, serial](const MediaFacts& facts) {
                 if (alive.expired() || !w.Accepting()) return;

@@ -30,8 +30,6 @@ public:
     bool Ready() const { return active_ && !starting_ && prerolled_ && analysed_; }
     // Ends or drops the load; gives its caller's steps.
     std::function<void()> End();
-    // Reports that come after the core is gone find this expired.
-    std::weak_ptr<int> Alive() const { return alive_; }
 
 private:
     bool active_ = false;
@@ -40,7 +38,6 @@ private:
     bool analysed_ = false;
     unsigned serial_ = 0;
     std::function<void()> then_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // True when the file system knows the path and it is not a folder.
