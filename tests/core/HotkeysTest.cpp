@@ -47,7 +47,8 @@ TEST(Hotkeys, KeyToText) {
         {47, kNone, "#47"},
         {108, kNone, "#108"},
         {136, kNone, "#136"},
-        {12, kNone, "5"},
+        {12, kNone, "Clear"},
+        {53, kNone, "5"},
         {48, kNone, "0"},
         {57, kNone, "9"},
         {65, kNone, "A"},
@@ -74,10 +75,10 @@ TEST(Hotkeys, KeyToText) {
         {45, kNone, "Ins"},
         {46, kNone, "Del"},
         {106, kNone, "*"},
-        {107, kNone, "+"},
-        {109, kNone, "-"},
-        {110, kNone, "."},
-        {111, kNone, "/"},
+        {107, kNone, "Num +"},
+        {109, kNone, "Num -"},
+        {110, kNone, "Num ."},
+        {111, kNone, "Num /"},
         {144, kNone, "Num Lock"},
         {145, kNone, "Scroll Lock"},
         {186, kNone, ";"},
@@ -94,6 +95,66 @@ TEST(Hotkeys, KeyToText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyToText(c.key, c.shift), c.text) << c.key;
+}
+
+// Every key with every modifier combination comes back from its name; the modifier keys alone
+// and code 0 have no name to come back from.
+TEST(Hotkeys, TextToKeyReversesKeyToText) {
+    for (int code = 0; code <= 0xFFFF; code += code < 300 ? 1 : 997) {
+        const auto key = static_cast<std::uint16_t>(code);
+        for (int flags = 0; flags < 8; ++flags) {
+            const TShiftState shift = FlagsToModifiers(flags);
+            const QString text = KeyToText(key, shift);
+            std::uint16_t back = 1;
+            TShiftState backShift;
+            const bool ok = TextToKey(text, back, backShift);
+            if (key == 0 || (key >= 16 && key <= 18)) {
+                EXPECT_FALSE(ok) << code << " " << text.toStdString();
+                EXPECT_EQ(back, 0) << code;
+                continue;
+            }
+            EXPECT_TRUE(ok) << code << " " << text.toStdString();
+            EXPECT_EQ(back, key) << text.toStdString();
+            EXPECT_EQ(backShift, shift) << text.toStdString();
+        }
+    }
+}
+
+TEST(Hotkeys, TextToKey) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::uint16_t key;
+        TShiftState shift;
+    } cases[] = {
+        {"Alt+Shift+F4", true, 115, {.shift = true, .alt = true}},
+        {"Ctrl+", false, 0, kCtrl},
+        {"", false, 0, kNone},
+        {"#255", true, 255, kNone},
+        {"#65535", true, 65535, kNone},
+        {"#65536", false, 0, kNone},
+        {"#0", false, 0, kNone},
+        {"#", false, 0, kNone},
+        {"#1x", false, 0, kNone},
+        {"#+5", false, 0, kNone},
+        {"Ctrl++", true, 187, kCtrl},
+        {"Shift+Num +", true, 107, kShift},
+        {"5", true, 53, kNone},
+        {"Clear", true, 12, kNone},
+        {"Alt+Ctrl+Left", true, 37, {.ctrl = true, .alt = true}},
+        {"a", false, 0, kNone},
+        {"left", false, 0, kNone},
+        {"Ctrl+Nothing", false, 0, kCtrl},
+        {"AB", false, 0, kNone},
+        {" A", false, 0, kNone},
+    };
+    for (const Case& c : cases) {
+        std::uint16_t key = 1;
+        TShiftState shift{.ctrl = true, .shift = true, .alt = true};
+        EXPECT_EQ(TextToKey(c.text, key, shift), c.ok) << c.text;
+        EXPECT_EQ(key, c.key) << c.text;
+        EXPECT_EQ(shift, c.shift) << c.text;
+    }
 }
 
 TEST(Hotkeys, StoredModifierValue) {

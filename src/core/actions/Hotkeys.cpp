@@ -29,13 +29,15 @@ struct KeyNameEntry {
     const char* name;
 };
 
-// Named keys; digits, letters, the keypad digits and F1-F24 are computed.
+// Named keys; digits, letters, the keypad digits and F1-F24 are computed. The keypad keys and
+// Clear (the keypad 5 without Num Lock) have names of their own: a name shared with a typing
+// key would turn a binding on one into a binding on the other when it is read back.
 constexpr KeyNameEntry kKeyNames[] = {
-    {8, "Backspace"},  {9, "Tab"},   {12, "5"},     {13, "Enter"},     {19, "Pause"},
+    {8, "Backspace"},  {9, "Tab"},   {12, "Clear"}, {13, "Enter"},     {19, "Pause"},
     {20, "Caps Lock"}, {27, "Esc"},  {32, "Space"}, {33, "Page Up"},   {34, "Page Down"},
     {35, "End"},       {36, "Home"}, {37, "Left"},  {38, "Up"},        {39, "Right"},
-    {40, "Down"},      {45, "Ins"},  {46, "Del"},   {106, "*"},        {107, "+"},
-    {109, "-"},        {110, "."},   {111, "/"},    {144, "Num Lock"}, {145, "Scroll Lock"},
+    {40, "Down"},      {45, "Ins"},  {46, "Del"},   {106, "*"},        {107, "Num +"},
+    {109, "Num -"},    {110, "Num ."}, {111, "Num /"}, {144, "Num Lock"}, {145, "Scroll Lock"},
     {186, ";"},        {187, "+"},   {188, ","},    {189, "-"},        {190, "."},
     {191, "/"},        {192, "~"},   {219, "["},    {220, "\\"},       {221, "]"},
     {222, "'"},
@@ -116,6 +118,40 @@ QString KeyToText(std::uint16_t key, TShiftState shift) {
     if (shift.shift) text += "Shift+";
     if (shift.alt) text += "Alt+";
     return (text + KeyName(key)).trimmed();
+}
+
+bool TextToKey(const QString& text, std::uint16_t& key, TShiftState& shift) {
+    QString rest = text;
+    shift = {};
+    key = 0;
+    const auto take = [&rest](QLatin1StringView prefix) {
+        const qsizetype at = rest.indexOf(prefix);
+        if (at < 0) return false;
+        rest.remove(at, prefix.size());
+        return true;
+    };
+    shift.ctrl = take(QLatin1StringView("Ctrl+"));
+    shift.alt = take(QLatin1StringView("Alt+"));
+    shift.shift = take(QLatin1StringView("Shift+"));
+    if (rest.isEmpty()) return false;
+    if (rest.startsWith('#')) {
+        // Only the plain decimal form KeyToText writes; anything else is no key.
+        const QStringView digits = QStringView(rest).mid(1);
+        bool ok = !digits.isEmpty();
+        for (const QChar c : digits) ok = ok && c >= '0' && c <= '9';
+        const uint code = ok ? digits.toUInt(&ok) : 0;
+        if (!ok || code == 0 || code > 0xFFFF) return false;
+        key = static_cast<std::uint16_t>(code);
+        return true;
+    }
+    // Every name is unique and below 256, digits and letters included.
+    for (std::uint16_t code = 1; code <= 255; ++code) {
+        if (KeyName(code) == rest) {
+            key = code;
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- The tag reader ----

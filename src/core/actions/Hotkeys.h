@@ -48,6 +48,9 @@ const HotkeyBinding* FindHotkey(const HotkeyTable& keys, std::uint16_t key, TShi
 
 // "Ctrl+Shift+Alt+" in that order, then the key's name; empty for the modifier keys alone.
 QString KeyToText(std::uint16_t key, TShiftState shift);
+// The reverse of KeyToText: false, with key 0, for a text that names no key. The modifier
+// names are found anywhere in the text, each once.
+bool TextToKey(const QString& text, std::uint16_t& key, TShiftState& shift);
 
 // A tag of an XML document as written: a start tag, an empty-element tag or an end tag.
 struct XmlTag {
