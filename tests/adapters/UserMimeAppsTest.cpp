@@ -5,6 +5,7 @@
 #include "core/system/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace ov {
 namespace {
@@ -14,14 +15,17 @@ class UserMimeApps : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        saved_ = qgetenv("XDG_CONFIG_HOME");
-        hadSaved_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qputenv(name, dir_.path().toLocal8Bit());
+        }
         path_ = dir_.path() + QStringLiteral("/mimeapps.list");
     }
     void TearDown() override {
-        if (hadSaved_) qputenv("XDG_CONFIG_HOME", saved_);
-        else qunsetenv("XDG_CONFIG_HOME");
+        for (const Saved& s : saved_) {
+            if (s.set) qputenv(s.name, s.value);
+            else qunsetenv(s.name);
+        }
     }
     void Put(const QByteArray& bytes) {
         QFile file(path_);
@@ -34,13 +38,28 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QByteArray saved_;
-    bool hadSaved_ = false;
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
     QString path_;
 };
 
-TEST_F(UserMimeApps, PathFollowsXdgConfigHome) {
+TEST_F(UserMimeApps, PathsFollowXdgFolders) {
     EXPECT_EQ(UserMimeAppsPath(), path_);
+    EXPECT_EQ(UserApplicationsFolder(), dir_.path() + QStringLiteral("/applications"));
+}
+
+TEST_F(UserMimeApps, DesktopEntryIsWrittenAndKeptInLine) {
+    const QString entry = dir_.path() + QStringLiteral("/applications/orvane-player.desktop");
+    QString error;
+    ASSERT_TRUE(WriteDesktopEntry("first", &error)) << error.toStdString();
+    ASSERT_TRUE(WriteDesktopEntry("second", &error)) << error.toStdString();
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("second"));
 }
 
 TEST_F(UserMimeApps, SetsAndRemovesOneLineOnly) {

@@ -1,6 +1,7 @@
 #include "adapters/desktop/UserMimeApps.h"
 
 #include "core/system/AtomicFile.h"
+#include "core/system/DesktopEntry.h"
 #include "core/system/MimeAppsList.h"
 
 #include <QDir>
@@ -22,14 +23,43 @@ std::optional<QByteArray> ReadAll(const QString& path, QString* error) {
     return file.readAll();
 }
 
+// An XDG base folder; the desktop ignores a relative or empty setting.
+QString XdgFolder(const char* variable, const QString& fallback) {
+    const QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) return QDir::homePath() + fallback;
+    return folder;
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error) *error = QStringLiteral("Cannot create the folder of %1").arg(path);
+        return false;
+    }
+    AtomicFile file(path);
+    if (file.Open() && file.Write(bytes) && file.Commit()) return true;
+    if (error) *error = file.ErrorText();
+    return false;
+}
+
 } // namespace
 
 QString UserMimeAppsPath() {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The desktop ignores a relative XDG_CONFIG_HOME.
-    if (config.isEmpty() || QDir::isRelativePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/mimeapps.list");
+    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")) +
+           QStringLiteral("/mimeapps.list");
+}
+
+QString UserApplicationsFolder() {
+    return XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
+           QStringLiteral("/applications");
+}
+
+bool WriteDesktopEntry(const QByteArray& text, QString* error) {
+    const QString path = UserApplicationsFolder() + QLatin1Char('/') +
+                         QLatin1String(desktopEntryName);
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text) return true;
+    current.close();
+    return ReplaceFile(path, text, error);
 }
 
 std::optional<QByteArray> ReadUserDefault(const QByteArray& mimeType) {
@@ -46,14 +76,7 @@ bool WriteUserDefault(const QByteArray& mimeType, const std::optional<QByteArray
     const QByteArray after = desktopId ? MimeAppsSetDefault(*before, mimeType, *desktopId)
                                        : MimeAppsRemoveDefault(*before, mimeType);
     if (after == *before) return true;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (error) *error = QStringLiteral("Cannot create the folder of %1").arg(path);
-        return false;
-    }
-    AtomicFile file(path);
-    if (file.Open() && file.Write(after) && file.Commit()) return true;
-    if (error) *error = file.ErrorText();
-    return false;
+    return ReplaceFile(path, after, error);
 }
 
 } // namespace ov

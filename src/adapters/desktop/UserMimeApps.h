@@ -17,4 +17,11 @@ std::optional<QByteArray> ReadUserDefault(const QByteArray& mimeType);
 bool WriteUserDefault(const QByteArray& mimeType, const std::optional<QByteArray>& desktopId,
                       QString* error);
 
+// The user's applications folder: $XDG_DATA_HOME/applications, ~/.local/share when unset.
+QString UserApplicationsFolder();
+
+// Writes the player's desktop entry there when its text differs from `text`; false with `error`
+// filled when it cannot be written. Nothing else in the folder changes.
+bool WriteDesktopEntry(const QByteArray& text, QString* error);
+
 } // namespace ov
