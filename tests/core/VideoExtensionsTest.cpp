@@ -1,5 +1,6 @@
 #include "core/system/VideoExtensions.h"
 
+#include <QMimeDatabase>
 #include <gtest/gtest.h>
 
 namespace ov {
@@ -78,6 +79,43 @@ TEST(VideoExtensions, TableOrderAndForms) {
         EXPECT_EQ(QLatin1Char('.') + registry.toUpper(), display);
         EXPECT_EQ(registry, registry.toLower());
         EXPECT_FALSE(entry.description.empty());
+    }
+}
+
+TEST(VideoExtensions, MimeTypeByRegistryForm) {
+    const struct {
+        const char* extension;
+        const char* mime;
+    } cases[] = {
+        {"avi", "video/x-msvideo"}, {"MKV", "video/x-matroska"}, {"mp4", "video/mp4"},
+        {"Mov", "video/quicktime"}, {"mp3", ""},                 {".avi", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        EXPECT_EQ(videoExtMimeType(QString::fromLatin1(c.extension)),
+                  QString::fromLatin1(c.mime));
+    }
+}
+
+// Where the machine's MIME database knows an extension, the table agrees with it.
+TEST(VideoExtensions, MimeTypesAgreeWithMimeDatabase) {
+    const QMimeDatabase db;
+    for (const VideoExtension& entry : videoExtensions) {
+        const QString registry = QString::fromLatin1(entry.registry.data(), entry.registry.size());
+        SCOPED_TRACE(registry.toStdString());
+        const QString ours = QString::fromLatin1(entry.mime.data(), entry.mime.size());
+        ASSERT_TRUE(ours.contains(QLatin1Char('/')));
+        const QList<QMimeType> known = db.mimeTypesForFileName(QStringLiteral("clip.") + registry);
+        if (known.isEmpty()) continue;
+        const QString canonical = db.mimeTypeForName(ours).name();
+        bool agrees = false;
+        QStringList names;
+        for (const QMimeType& type : known) {
+            names << type.name();
+            if (type.name() == ours || type.name() == canonical) agrees = true;
+        }
+        EXPECT_TRUE(agrees) << ours.toStdString() << " vs " << names.join(u' ').toStdString();
     }
 }
 

@@ -9,6 +9,7 @@ struct VideoExtension {
     std::string_view display;     // ".AVI"
     std::string_view registry;    // "avi"
     std::string_view description; // "Audio-Video Interleaved"
+    std::string_view mime;        // "video/x-msvideo"
 };
 
 // The 26 known video extensions, in their fixed order.
@@ -18,6 +19,8 @@ extern const std::array<VideoExtension, 26> videoExtensions;
 bool IsVideoFile(const QString& extension);
 // The description of the entry with this registry form (no dot, any case); empty when unknown.
 QString videoExtDescription(const QString& extension);
+// The MIME type of the entry with this registry form (no dot, any case); empty when unknown.
+QString videoExtMimeType(const QString& extension);
 // The extension of a file name: from its last "." on, dot included; empty without a ".".
 QString ExtractFileExt(const QString& fileName);
 
