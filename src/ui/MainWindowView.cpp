@@ -373,13 +373,17 @@ void MainWindowView::RenderPlaylist(const ViewModel& m) {
         pal.setColor(QPalette::Base, ToQColor(p.background));
         playlistBox->setPalette(pal);
     }
-    while (playlistBox->count() > p.names.size()) delete playlistBox->takeItem(playlistBox->count() - 1);
-    for (int i = 0; i < p.names.size(); ++i) {
-        QListWidgetItem* item = playlistBox->item(i);
-        if (!item) item = new QListWidgetItem(playlistBox);
-        if (item->text() != p.names[i]) item->setText(p.names[i]);
-        if (item->data(PlaylistDelegate::LineRole).toString() != p.lines[i])
-            item->setData(PlaylistDelegate::LineRole, p.lines[i]);
+    if (p.linesSerial != appliedLinesSerial_) {
+        appliedLinesSerial_ = p.linesSerial;
+        while (playlistBox->count() > p.names.size())
+            delete playlistBox->takeItem(playlistBox->count() - 1);
+        for (int i = 0; i < p.names.size(); ++i) {
+            QListWidgetItem* item = playlistBox->item(i);
+            if (!item) item = new QListWidgetItem(playlistBox);
+            if (item->text() != p.names[i]) item->setText(p.names[i]);
+            if (item->data(PlaylistDelegate::LineRole).toString() != p.lines[i])
+                item->setData(PlaylistDelegate::LineRole, p.lines[i]);
+        }
     }
     if (playlistBox->currentRow() != p.selected || (p.selected >= 0) != !playlistBox->selectedItems().isEmpty()) {
         if (p.selected < 0) {

@@ -126,6 +126,7 @@ private:
     int appliedBoundsSerial_ = -1;
     int appliedPlaylistWidth_ = -1;
     int appliedSeekBarSerial_ = -1;
+    std::optional<unsigned> appliedLinesSerial_;
     std::optional<std::pair<OverlayPanel, OverlayFont>> appliedOverlay_;
     bool appliedMaximized_ = false;
     bool appliedOnTop_ = false;

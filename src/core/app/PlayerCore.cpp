@@ -163,12 +163,19 @@ void PlayerCore::Project() {
     // The list keeps its last lines once the configuration is released at the close.
     if (config) {
         PlaylistPanelModel& panel = model.playlist;
-        panel.names = playlist.Names();
-        panel.lines.clear();
-        for (int p = 0; p < playlist.Count(); ++p) {
-            const PlaylistEntry& e = playlist.Entry(p);
-            panel.lines << PlaylistLineText(p, e.Name, e.Duration, config->pShowNumbers != 0,
-                                            config->pShowDuration != 0);
+        // Composed again only when the entries or the line settings changed, not every tick.
+        const ProjectedLines shown{playlist.Revision(), config->pShowNumbers != 0,
+                                   config->pShowDuration != 0};
+        if (shown != projectedLines_) {
+            projectedLines_ = shown;
+            panel.names = playlist.Names();
+            panel.lines.clear();
+            for (int p = 0; p < playlist.Count(); ++p) {
+                const PlaylistEntry& e = playlist.Entry(p);
+                panel.lines << PlaylistLineText(p, e.Name, e.Duration, shown.numbers,
+                                                shown.durations);
+            }
+            ++panel.linesSerial;
         }
         panel.selected = playlist.ItemIndex;
         model.playlistPrevEnabled = playlist.prevEnabled;

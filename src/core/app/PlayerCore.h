@@ -196,6 +196,14 @@ private:
     bool changed_ = false;
     bool rendering_ = false;
     bool releasePending_ = false;
+    // What the playlist's lines were last composed from.
+    struct ProjectedLines {
+        unsigned revision = 0;
+        bool numbers = false;
+        bool durations = false;
+        bool operator==(const ProjectedLines&) const = default;
+    };
+    std::optional<ProjectedLines> projectedLines_;
     // The close button was used: it stays disabled.
     bool closeButtonUsed_ = false;
     // Counts the seek bar's changes for the view.

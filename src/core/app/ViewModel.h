@@ -42,6 +42,8 @@ struct OverlayPanel {
 struct PlaylistPanelModel {
     QStringList names; // the items' texts
     QStringList lines; // what each line shows
+    // Changes whenever names or lines change: the view compares this, not the lists.
+    unsigned linesSerial = 0;
     int selected = -1;
     std::uint32_t background = 0; // RGB, red lowest
     std::uint32_t fontColor = 0;

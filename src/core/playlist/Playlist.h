@@ -45,6 +45,8 @@ public:
     void Swap(int a, int b);
     void Clear();
     void SetDuration(int p, const QString& text);
+    // Counts changes of the entries, so the lines are composed again only when they changed.
+    unsigned Revision() const { return revision_; }
 
     // The list's selection (its ItemIndex).
     int ItemIndex = -1;
@@ -68,6 +70,7 @@ public:
 
 private:
     std::vector<PlaylistEntry> entries_;
+    unsigned revision_ = 0;
 };
 
 } // namespace ov
