@@ -63,9 +63,12 @@ ShutdownDialog::ShutdownDialog(QWidget* parent)
 }
 
 void ShutdownDialog::Render(const CountdownDialog& model) {
-    lvlTimerSec->setText(QString::number(model.seconds));
-    // The design width holds one digit; "30" needs two.
-    lvlTimerSec->adjustSize();
+    const QString seconds = QString::number(model.seconds);
+    if (lvlTimerSec->text() != seconds) {
+        lvlTimerSec->setText(seconds);
+        // The design width holds one digit; "30" needs two.
+        lvlTimerSec->adjustSize();
+    }
     if (model.shown && !isVisible()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().topLeft());

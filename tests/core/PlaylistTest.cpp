@@ -28,14 +28,7 @@ struct Listed : Harness {
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile f(path);
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            MediaFacts facts;
-            facts.ok = true;
-            VideoStreamFacts v;
-            v.width = 320;
-            v.height = 240;
-            v.lengthSeconds = 60 * (i + 1);
-            facts.video << v;
-            mediaInfo.facts[path] = facts;
+            mediaInfo.SetPicture(path, 320, 240, 60 * (i + 1));
             paths << path;
             EXPECT_TRUE(AppendPlaylistEntry(*window, path));
         }

@@ -150,12 +150,13 @@ public:
         for (auto& [path, done] : due) done(Analyze(path));
     }
     // The file's analysis finds one picture of that size.
-    void SetPicture(const QString& path, int width, int height) {
+    void SetPicture(const QString& path, int width, int height, double lengthSeconds = 0) {
         MediaFacts found;
         found.ok = true;
         VideoStreamFacts video;
         video.width = width;
         video.height = height;
+        video.lengthSeconds = lengthSeconds;
         found.video << video;
         facts[path] = found;
     }

@@ -32,22 +32,18 @@ void OpenEntry(PlayerCore& w, int p) {
 
 } // namespace
 
-bool AppendPlaylistEntry(PlayerCore& w, const QString& path) {
-    Playlist& list = w.playlist;
-    if (list.IndexOfPath(path) >= 0) return true;
-    if (list.Append(ExtractFileName(path), ExtractFilePath(path)) < 0) {
-        DebugLog("FAIL: the playlist is full (" + QString::number(kPlaylistSlots) +
-                 " entries), not added: " + path);
-        return false;
-    }
-    w.MarkChanged();
-    return true;
-}
-
 bool AppendPlaylistPath(PlayerCore& w, const QString& path) {
     if (w.playlist.Append(ExtractFileName(path), ExtractFilePath(path)) < 0) return false;
     w.MarkChanged();
     return true;
+}
+
+bool AppendPlaylistEntry(PlayerCore& w, const QString& path) {
+    if (w.playlist.IndexOfPath(path) >= 0) return true;
+    if (AppendPlaylistPath(w, path)) return true;
+    DebugLog("FAIL: the playlist is full (" + QString::number(kPlaylistSlots) +
+             " entries), not added: " + path);
+    return false;
 }
 
 bool AddPlaylistEntryAsCurrent(PlayerCore& w, const QString& path) {
