@@ -45,6 +45,7 @@ class Clipboard;
 class FrameGrabber;
 class InstanceGuard;
 class Power;
+class Languages;
 
 // The platform the main window works through.
 struct Platform {
@@ -67,6 +68,8 @@ struct Platform {
     InstanceGuard* instanceGuard = nullptr;
     // Turning the computer off at the end of the playlist.
     Power* power = nullptr;
+    // The user interface's languages; null: the built-in one only.
+    Languages* languages = nullptr;
     // The countdown's timers; QTimer when not given.
     TimerFactory makeTimer{};
 };
