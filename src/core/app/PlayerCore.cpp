@@ -17,6 +17,7 @@
 #include "core/playlist/FileGathering.h"
 #include "core/playlist/PlaylistFile.h"
 #include "core/system/DebugLog.h"
+#include "core/system/FileTypes.h"
 #include "core/system/SystemChecks.h"
 #include "ports/Dialogs.h"
 #include "ports/InstanceGuard.h"
@@ -266,6 +267,10 @@ void PlayerCore::StartupSequence() {
     // 7
     DebugLog("Initialize конфигурасьён.");
     configFile = std::make_unique<ConfigFileContext>(ProgramFolder(), platform.shell, platform.dialogs);
+    if (FileTypeAssociations* fileTypes = platform.fileTypes)
+        configFile->syncFileTypes = [fileTypes](XmlPathDocument& file) {
+            SyncFileTypes(file, *fileTypes);
+        };
     config = LoadConfiguration(*configFile);
     LoadHotkeys(actions->Keys, *configFile);
     // 8

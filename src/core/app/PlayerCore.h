@@ -43,6 +43,7 @@ class MediaInfoReader;
 class Tray;
 class Clipboard;
 class FrameGrabber;
+class FileTypeAssociations;
 class InstanceGuard;
 class Power;
 class Languages;
@@ -68,6 +69,9 @@ struct Platform {
     InstanceGuard* instanceGuard = nullptr;
     // Turning the computer off at the end of the playlist.
     Power* power = nullptr;
+    // The desktop's file associations, brought in line at every configuration load; null:
+    // left alone.
+    FileTypeAssociations* fileTypes = nullptr;
     // The user interface's languages; null: the built-in one only.
     Languages* languages = nullptr;
     // The countdown's timers; QTimer when not given.
