@@ -1,6 +1,7 @@
 // Process entry: priority, the one-player rule, then the main window and its message loop.
 #include "adapters/desktop/LinuxSystemInfo.h"
 #include "adapters/desktop/LogindPower.h"
+#include "adapters/desktop/XdgFileTypeAssociations.h"
 #include "adapters/gst/GstFrameGrabber.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
     platform.power = &power;
+    ov::XdgFileTypeAssociations fileTypes(QCoreApplication::applicationFilePath(),
+                                          QStringLiteral("video-x-generic"));
+    platform.fileTypes = &fileTypes;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 

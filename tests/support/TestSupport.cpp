@@ -20,6 +20,9 @@ QString Home() { return HomeDir() ? HomeDir()->path() : QString(); }
 void PrepareProcess() {
     HomeDir() = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/orvane-test-XXXXXX");
     qputenv("ORVANE_HOME", HomeDir()->path().toUtf8());
+    // The desktop's file associations live there: no test may reach the user's own.
+    qputenv("XDG_CONFIG_HOME", (HomeDir()->path() + "/xdg-config").toUtf8());
+    qputenv("XDG_DATA_HOME", (HomeDir()->path() + "/xdg-data").toUtf8());
     qunsetenv("ORVANE_DEBUG_LOG");
 }
 

@@ -53,6 +53,11 @@ QString UserApplicationsFolder() {
            QStringLiteral("/applications");
 }
 
+QString PlayerDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
+           QStringLiteral("/orvane-player");
+}
+
 bool WriteDesktopEntry(const QByteArray& text, QString* error) {
     const QString path = UserApplicationsFolder() + QLatin1Char('/') +
                          QLatin1String(desktopEntryName);

@@ -20,6 +20,9 @@ bool WriteUserDefault(const QByteArray& mimeType, const std::optional<QByteArray
 // The user's applications folder: $XDG_DATA_HOME/applications, ~/.local/share when unset.
 QString UserApplicationsFolder();
 
+// The player's own folder for per-user data: $XDG_DATA_HOME/orvane-player.
+QString PlayerDataFolder();
+
 // Writes the player's desktop entry there when its text differs from `text`; false with `error`
 // filled when it cannot be written. Nothing else in the folder changes.
 bool WriteDesktopEntry(const QByteArray& text, QString* error);

@@ -1,7 +1,8 @@
 #include "adapters/qt/QtShell.h"
 
+#include "adapters/desktop/XdgFileTypeAssociations.h"
+
 #include <QFileDialog>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace ov {
@@ -15,8 +16,7 @@ QString QtShell::BrowseForFolder(const QString& title, const QString& start) {
 }
 
 void QtShell::AssociationsChanged() {
-    // Desktops re-read their MIME defaults from the database the update tool rebuilds.
-    QProcess::startDetached(QStringLiteral("update-desktop-database"), {});
+    NotifyAssociationsChanged();
 }
 
 } // namespace ov
