@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -70,6 +72,26 @@ protected:
     QString MimeApps() const { return dir_.path() + "/config/mimeapps.list"; }
     QString Entry() const { return dir_.path() + "/data/applications/orvane-player.desktop"; }
     QString Backup() const { return dir_.path() + "/data/orvane-player/FileTypes.backup"; }
+    // What the desktop's own xdg-mime answers for the type; "<no xdg-mime>" without it.
+    QByteArray QueryDefault(const QByteArray& mimeType) const {
+        QByteArray path;
+        for (const Saved& s : saved_)
+            if (QByteArray(s.name) == "PATH") path = s.value;
+        const QString tool = QStandardPaths::findExecutable(
+            QStringLiteral("xdg-mime"), QString::fromLocal8Bit(path).split(QLatin1Char(':')));
+        if (tool.isEmpty()) return "<no xdg-mime>";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("PATH"), QString::fromLocal8Bit(path));
+        QProcess query;
+        query.setProcessEnvironment(env);
+        query.start(tool, {QStringLiteral("query"), QStringLiteral("default"),
+                           QString::fromLatin1(mimeType)});
+        if (!query.waitForFinished(20000)) query.kill();
+        return query.readAllStandardOutput().trimmed();
+    }
     void InstallUpdateTool() {
         const QString bin = dir_.path() + "/bin";
         const QString script = bin + "/update-desktop-database";
@@ -183,6 +205,17 @@ TEST_F(XdgFileTypes, AnUnreadableFileIsNotWrittenOver) {
     EXPECT_TRUE(QFileInfo(MimeApps()).isDir());
     EXPECT_FALSE(QFileInfo::exists(Entry()));
     EXPECT_TRUE(log_.lines.contains("* FAIL: Registering file types!"));
+}
+
+TEST_F(XdgFileTypes, TheDesktopsOwnToolSeesTheDefaults) {
+    if (QueryDefault("video/x-matroska") == "<no xdg-mime>") GTEST_SKIP() << "no xdg-mime";
+    Put(MimeApps(), "[Default Applications]\nvideo/x-matroska=vlc.desktop\n");
+    Put(dir_.path() + "/data/applications/vlc.desktop",
+        "[Desktop Entry]\nType=Application\nName=VLC\nExec=vlc %f\nMimeType=video/x-matroska;\n");
+    Sync("MKV=\"1\"");
+    EXPECT_EQ(QueryDefault("video/x-matroska"), "orvane-player.desktop");
+    Sync("MKV=\"0\"");
+    EXPECT_EQ(QueryDefault("video/x-matroska"), "vlc.desktop");
 }
 
 TEST_F(XdgFileTypes, ConfigurationLoadTakesOverTheMarkedTypes) {
