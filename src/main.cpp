@@ -8,6 +8,7 @@
 #include "adapters/qt/LocalInstanceGuard.h"
 #include "adapters/qt/QtClipboard.h"
 #include "adapters/qt/QtDialogs.h"
+#include "adapters/qt/QtLanguages.h"
 #include "adapters/qt/QtShell.h"
 #include "adapters/qt/QtTray.h"
 #include "core/app/PlayerCore.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     ov::GstFrameGrabber frameGrabber;
     ov::QtTray tray(&form);
     ov::LogindPower power;
+    ov::QtLanguages languages;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
     platform.power = &power;
+    platform.languages = &languages;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 

@@ -4,6 +4,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeInstanceGuard.h"
+#include "fakes/FakeLanguages.h"
 #include "fakes/FakeMainView.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -31,6 +32,7 @@ struct Harness {
         Platform platform{graph, video, system, dialogs, shell, view, mediaInfo};
         platform.instanceGuard = &guard;
         platform.power = &power;
+        platform.languages = &languages;
         platform.makeTimer = clock.Factory();
         window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
@@ -53,6 +55,7 @@ struct Harness {
     FakeMediaInfoReader mediaInfo;
     FakeInstanceGuard guard;
     FakePower power;
+    FakeLanguages languages;
     // Drives the timers of the power-off countdown.
     FakeClock clock;
     std::unique_ptr<PlayerCore> window;
