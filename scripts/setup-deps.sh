@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build clang-format clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav

@@ -9,6 +9,7 @@
 #include "adapters/qt/LocalInstanceGuard.h"
 #include "adapters/qt/QtClipboard.h"
 #include "adapters/qt/QtDialogs.h"
+#include "adapters/qt/QtLanguages.h"
 #include "adapters/qt/QtShell.h"
 #include "adapters/qt/QtTray.h"
 #include "core/app/PlayerCore.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     ov::GstFrameGrabber frameGrabber;
     ov::QtTray tray(&form);
     ov::LogindPower power;
+    ov::QtLanguages languages;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     ov::XdgFileTypeAssociations fileTypes(QCoreApplication::applicationFilePath(),
                                           QStringLiteral("video-x-generic"));
     platform.fileTypes = &fileTypes;
+    platform.languages = &languages;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 

@@ -24,7 +24,6 @@ ErrorDialog::ErrorDialog(std::shared_ptr<ErrorReport> report, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       report_(std::move(report)) {
     setObjectName(QStringLiteral("frmError"));
-    setWindowTitle(QStringLiteral("CRASH? :'("));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(362, 315);
 
@@ -47,13 +46,13 @@ ErrorDialog::ErrorDialog(std::shared_ptr<ErrorReport> report, QWidget* parent)
     bvlFooter->setFrameShape(QFrame::HLine);
     bvlFooter->setFrameShadow(QFrame::Sunken);
 
-    btnCopy = new QPushButton(QStringLiteral("&Copy To Clipboard"), this);
+    btnCopy = new QPushButton(this);
     btnCopy->setObjectName(QStringLiteral("btnCopy"));
     btnCopy->setGeometry(4, 288, 109, 25);
-    btnOk = new QPushButton(QStringLiteral("&Continue"), this);
+    btnOk = new QPushButton(this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(180, 288, 85, 25);
-    btnTerminate = new QPushButton(QStringLiteral("&Terminate"), this);
+    btnTerminate = new QPushButton(this);
     btnTerminate->setObjectName(QStringLiteral("btnTerminate"));
     btnTerminate->setGeometry(271, 288, 85, 25);
     btnTerminate->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
@@ -64,6 +63,19 @@ ErrorDialog::ErrorDialog(std::shared_ptr<ErrorReport> report, QWidget* parent)
     connect(btnOk, &QPushButton::clicked, this, &ErrorDialog::btnOkClick);
     connect(btnTerminate, &QPushButton::clicked, this, &ErrorDialog::btnTerminateClick);
     memInfo->setFocus();
+    Retranslate();
+}
+
+void ErrorDialog::Retranslate() {
+    setWindowTitle(tr("CRASH? :'("));
+    btnCopy->setText(tr("&Copy To Clipboard"));
+    btnOk->setText(tr("&Continue"));
+    btnTerminate->setText(tr("&Terminate"));
+}
+
+void ErrorDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void ErrorDialog::Open(std::shared_ptr<ErrorReport> report) {

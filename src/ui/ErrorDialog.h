@@ -32,8 +32,10 @@ protected:
     // Esc continues.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void Retranslate();
     void btnCopyClick();
     void btnOkClick();
     void btnTerminateClick();

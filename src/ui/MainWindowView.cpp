@@ -200,6 +200,33 @@ void MainWindowView::SetCore(PlayerCore* core) {
         if (core_) core_->zvSoundLevelChange(position);
     });
     ConnectPlaylistPanel();
+    Retranslate();
+}
+
+// The hints name what each sign-captioned control does; the words follow the language.
+void MainWindowView::Retranslate() {
+    aboutButton->setToolTip(tr("About"));
+    onTopButton->setToolTip(tr("Stay on top"));
+    hideButton->setToolTip(tr("Hide to the notification area"));
+    closeButton->setToolTip(tr("Close"));
+    playButton->setToolTip(tr("Play / Pause"));
+    openButton->setToolTip(tr("Open a movie"));
+    volumeSlider->setToolTip(tr("Volume"));
+    infoButton->setToolTip(tr("File information"));
+    optionsButton->setToolTip(tr("Preferences"));
+    const char* const hints[] = {QT_TR_NOOP("Add files"),
+                                 QT_TR_NOOP("Remove the selected file"),
+                                 QT_TR_NOOP("Empty the list"),
+                                 QT_TR_NOOP("Sort"),
+                                 QT_TR_NOOP("Move up"),
+                                 QT_TR_NOOP("Move down"),
+                                 QT_TR_NOOP("Play the next file"),
+                                 QT_TR_NOOP("Play the previous file")};
+    for (int i = 0; i < kPlaylistButtonCount; ++i) {
+        QPushButton* b = playlistButtons[static_cast<std::size_t>(i)];
+        b->setText(PlaylistButtonCaption(static_cast<PlaylistButton>(i)));
+        b->setToolTip(tr(hints[i]));
+    }
 }
 
 void MainWindowView::BuildTitlePanel() {
@@ -528,6 +555,11 @@ void MainWindowView::WatchWindowMove(QEvent* event) {
 
 void MainWindowView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        // The texts the core composes follow at once, not at its next event.
+        if (core_) core_->LanguageChanged();
+    }
     if (event->type() == QEvent::ActivationChange && core_)
         Event(*core_, [this](PlayerCore& core) { ActivationChanged(core, isActiveWindow()); });
 }

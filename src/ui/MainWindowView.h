@@ -103,6 +103,8 @@ private:
     void BuildControlPanel();
     void BuildPlaylistPanel();
     void ConnectPlaylistPanel();
+    // Sets every text the window shows of its own in the current language.
+    void Retranslate();
     // The panel's layout rule, for its size now.
     void LayOutPlaylistPanel();
     void RenderPlaylist(const ViewModel& m);

@@ -36,23 +36,23 @@ ShutdownDialog::ShutdownDialog(QWidget* parent)
     // timers and the player's events go on as before.
     setWindowModality(Qt::ApplicationModal);
 
-    Label1 =
-        CountdownLabel(QStringLiteral("Computer will be turned off in"), {32, 16, 249, 16}, this);
+    Label1 = CountdownLabel(QString(), {32, 16, 249, 16}, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     lvlTimerSec = CountdownLabel(QStringLiteral("X"), {287, 16, 10, 16}, this);
     lvlTimerSec->setObjectName(QStringLiteral("lvlTimerSec"));
-    Label3 = CountdownLabel(QStringLiteral("seconds"), {308, 16, 56, 16}, this);
+    Label3 = CountdownLabel(QString(), {308, 16, 56, 16}, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    Button1 = new QPushButton(QStringLiteral("Shutdown Now!"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 48, 105, 25);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(277, 48, 75, 25);
     // Enter must not turn the computer off by surprise.
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
+    Retranslate();
 
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (OnShutdownNow) OnShutdownNow();
@@ -60,6 +60,18 @@ ShutdownDialog::ShutdownDialog(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] {
         if (OnCancel) OnCancel();
     });
+}
+
+void ShutdownDialog::Retranslate() {
+    Label1->setText(tr("Computer will be turned off in"));
+    Label3->setText(tr("seconds"));
+    Button1->setText(tr("Shutdown Now!"));
+    Button2->setText(tr("Cancel"));
+}
+
+void ShutdownDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void ShutdownDialog::Render(const CountdownDialog& model) {

@@ -31,6 +31,10 @@ public:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
 };
 
 } // namespace ov

@@ -1,4 +1,5 @@
 #include "core/app/PlayerCore.h"
+#include "core/app/UiLanguage.h"
 #include "support/Harness.h"
 #include "core/system/DebugLog.h"
 #include "fakes/FakeDialogs.h"
@@ -236,4 +237,32 @@ TEST(Startup, ExitSequenceThenCloseHandler) {
     ASSERT_EQ(h.log.lines.size(), 2);
     EXPECT_EQ(h.log.lines[0], "Close Main Window.");
     EXPECT_TRUE(h.log.lines[1].startsWith("Execution stopped. Exit: "));
+}
+
+// The stored language is active from the first window on; a position the list does not have
+// gives the built-in language rather than nothing.
+TEST(Startup, ActivatesTheStoredLanguage) {
+    const struct {
+        const char* stored;
+        QString activated;
+    } cases[] = {{"0", ""}, {"1", "ru"}, {"2", "de"}, {"3", ""}, {"99", ""}};
+    QFile source(ORVANE_SOURCE_DIR "/tests/core/data/first-run-OV.xml");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray firstRun = source.readAll();
+    ASSERT_TRUE(firstRun.contains("<ovLang lngId=\"0\" />"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Harness h;
+        h.languages.extraNames = {"Русский", "Deutsch"};
+        h.languages.extraIds = {"ru", "de"};
+        QByteArray xml = firstRun;
+        QFile settings(h.home.filePath("OV.xml"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(xml.replace("<ovLang lngId=\"0\" />",
+                                   QByteArray("<ovLang lngId=\"") + c.stored + "\" />"));
+        settings.close();
+        h.window->FormCreate();
+        EXPECT_EQ(h.languages.scans, QStringList{LanguageFolder() + "*.lng"});
+        EXPECT_EQ(h.languages.activated, QStringList{c.activated});
+    }
 }

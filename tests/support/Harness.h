@@ -5,6 +5,7 @@
 #include "fakes/FakeDialogs.h"
 #include "fakes/FakeFileTypeAssociations.h"
 #include "fakes/FakeInstanceGuard.h"
+#include "fakes/FakeLanguages.h"
 #include "fakes/FakeMainView.h"
 #include "fakes/FakeMediaGraph.h"
 #include "fakes/FakeMisc.h"
@@ -33,6 +34,7 @@ struct Harness {
         platform.instanceGuard = &guard;
         platform.power = &power;
         platform.fileTypes = &fileTypes;
+        platform.languages = &languages;
         platform.makeTimer = clock.Factory();
         window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
@@ -56,6 +58,7 @@ struct Harness {
     FakeInstanceGuard guard;
     FakePower power;
     FakeFileTypeAssociations fileTypes;
+    FakeLanguages languages;
     // Drives the timers of the power-off countdown.
     FakeClock clock;
     std::unique_ptr<PlayerCore> window;

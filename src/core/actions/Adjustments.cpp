@@ -6,6 +6,7 @@
 #include "ports/MediaGraph.h"
 #include "ports/VideoWindow.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ov {
@@ -18,7 +19,9 @@ constexpr double kSlowest = 0.5;
 constexpr double kFastest = 2.0;
 
 void ShowVolume(PlayerCore& w, int volume) {
-    ShowOverlayText(w, "Volume: " + QString::number(volume / 100) + "%", kTextSeconds, 0);
+    ShowOverlayText(w,
+                    QCoreApplication::translate("ov::Adjustments", "Volume: %1%").arg(volume / 100),
+                    kTextSeconds, 0);
 }
 
 void StepVolume(PlayerCore& w, int delta) {
@@ -35,7 +38,10 @@ void StepRate(PlayerCore& w, double delta) {
     // Each step becomes the movie's rate, so repeated steps go on to the bounds.
     movie.Rate = std::clamp(movie.Rate + delta, kSlowest, kFastest);
     w.platform.graph.SetRate(movie.Rate);
-    ShowOverlayText(w, "Playback rate: " + RateText(w.platform.graph.Rate()), kTextSeconds, 0);
+    ShowOverlayText(w,
+                    QCoreApplication::translate("ov::Adjustments", "Playback rate: %1")
+                        .arg(RateText(w.platform.graph.Rate())),
+                    kTextSeconds, 0);
 }
 
 // One colour value with its limits, its step and its text.
@@ -46,17 +52,27 @@ struct ColourChannel {
     QString (*text)(int);
 };
 
-QString PercentText(const char* name, int v) { return name + QString::number(v / 100) + "%"; }
+// The name is translated with its number in place ("%1%").
+QString PercentText(const char* text, int v) {
+    return QCoreApplication::translate("ov::Adjustments", text).arg(v / 100);
+}
 
-const ColourChannel kBrightness{&MovieState::Brightness, &ColorValues::Brightness, 0, 10000, 100,
-                                [](int v) { return PercentText("Brightness: ", v); }};
-const ColourChannel kContrast{&MovieState::Contrast, &ColorValues::Contrast, 0, 10000, 100,
-                              [](int v) { return PercentText("Contrast: ", v); }};
-const ColourChannel kSaturation{&MovieState::Saturation, &ColorValues::Saturation, 0, 10000, 100,
-                                [](int v) { return PercentText("Saturation: ", v); }};
-const ColourChannel kHue{&MovieState::Hue, &ColorValues::Hue, -180, 180, 1, [](int v) {
-                             return "HUE: " + QString::number((v * 10 + 1800) / 36) + "%";
-                         }};
+const ColourChannel kBrightness{
+    &MovieState::Brightness, &ColorValues::Brightness, 0, 10000, 100, [](int v) {
+        return PercentText(QT_TRANSLATE_NOOP("ov::Adjustments", "Brightness: %1%"), v);
+    }};
+const ColourChannel kContrast{
+    &MovieState::Contrast, &ColorValues::Contrast, 0, 10000, 100, [](int v) {
+        return PercentText(QT_TRANSLATE_NOOP("ov::Adjustments", "Contrast: %1%"), v);
+    }};
+const ColourChannel kSaturation{
+    &MovieState::Saturation, &ColorValues::Saturation, 0, 10000, 100, [](int v) {
+        return PercentText(QT_TRANSLATE_NOOP("ov::Adjustments", "Saturation: %1%"), v);
+    }};
+const ColourChannel kHue{
+    &MovieState::Hue, &ColorValues::Hue, -180, 180, 1, [](int v) {
+        return QCoreApplication::translate("ov::Adjustments", "HUE: %1%").arg((v * 10 + 1800) / 36);
+    }};
 
 void StepColour(PlayerCore& w, const ColourChannel& c, int direction) {
     const int v = (*w.movie).*c.field;
@@ -86,7 +102,8 @@ void snd_SetMute(PlayerCore& w) {
         w.zvSoundLevelChange(0);
         movie.Muted = true;
         w.MarkChanged();
-        ShowOverlayText(w, QStringLiteral("Volume Mute!"), kTextSeconds, 0);
+        ShowOverlayText(w, QCoreApplication::translate("ov::Adjustments", "Volume Mute!"),
+                        kTextSeconds, 0);
     } else {
         w.zvSoundLevelChange(movie.Volume);
         movie.Muted = false;

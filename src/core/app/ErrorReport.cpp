@@ -59,9 +59,10 @@ QString SaveLastError(const QString& folder, const QString& text) {
     const QString path = folder + QLatin1String(kLastErrorFileName);
     AtomicFile file(path);
     if (file.Open() && file.Write((text + QLatin1Char('\n')).toUtf8()) && file.Commit())
-        return QStringLiteral("This report is also kept in ") + path;
-    return QStringLiteral("This report could not be kept in ") + path + QStringLiteral(": ") +
-           file.ErrorText();
+        return QCoreApplication::translate("ov::ErrorReport", "This report is also kept in %1")
+            .arg(path);
+    return QCoreApplication::translate("ov::ErrorReport", "This report could not be kept in %1: %2")
+        .arg(path, file.ErrorText());
 }
 
 ErrorReport::ErrorReport(QStringList lines, Clipboard* clipboard, TerminateProcess terminate,

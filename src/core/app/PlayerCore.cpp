@@ -1,4 +1,5 @@
 #include "core/app/PlayerCore.h"
+#include "core/app/UiLanguage.h"
 
 #include "core/app/Product.h"
 #include "core/actions/MouseDispatch.h"
@@ -229,6 +230,12 @@ PublishScope::~PublishScope() {
     }
 }
 
+void PlayerCore::LanguageChanged() {
+    PublishScope scope(*this);
+    projectedLines_.reset();
+    MarkChanged();
+}
+
 void PlayerCore::FormCreate() {
     PublishScope scope(*this);
     try {
@@ -273,6 +280,8 @@ void PlayerCore::StartupSequence() {
         };
     config = LoadConfiguration(*configFile);
     LoadHotkeys(actions->Keys, *configFile);
+    // The stored language holds from the start, not only once the preferences have been opened.
+    if (platform.languages) ActivateStoredLanguage(*platform.languages, config->ovLang);
     // 8
     *movie = MovieState{};
     movie->Volume = static_cast<std::int16_t>(config->volume);

@@ -135,6 +135,8 @@ public:
     // The available area of the screen a window at these bounds is on, in logical coordinates.
     ScreenRect ScreenAreaFor(const Bounds& window);
 
+    // The user interface's language changed: what the core composes is shown again in it.
+    void LanguageChanged();
     // The model changed: the outermost open PublishScope shows it once when it closes; with
     // no scope open (a handler called directly) it is shown at once.
     void MarkChanged();

@@ -4,6 +4,7 @@
 #include "core/playback/MovieState.h"
 #include "core/system/SystemChecks.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ov {
@@ -34,9 +35,11 @@ void HideToTray(Tray& tray, SystemInfo& system, MovieState& movie, bool pauseWhe
     // say paused when the window comes back, or the first Space would "pause" a paused movie.
     if (pauseWhenMinimized && movie.Opened && pause) pause();
     tray.SetHint(movie.Opened ? movie.Title : TrayIdleHint(system));
-    if (movie.Title.isEmpty()) movie.Title = QStringLiteral("No movie loaded!");
-    ShowBalloon(tray, movie.Title, QStringLiteral("Right now you are looking:"), BalloonIcon::Info,
-                kBalloonSeconds);
+    if (movie.Title.isEmpty())
+        movie.Title = QCoreApplication::translate("ov::TrayIcon", "No movie loaded!");
+    ShowBalloon(tray, movie.Title,
+                QCoreApplication::translate("ov::TrayIcon", "Right now you are looking:"),
+                BalloonIcon::Info, kBalloonSeconds);
     tray.HideMainWindow();
 }
 

@@ -9,6 +9,8 @@
 #include "ports/Tray.h"
 #include "ports/VideoWindow.h"
 
+#include <QCoreApplication>
+
 namespace ov {
 
 namespace {
@@ -272,16 +274,19 @@ void ActivationChanged(PlayerCore& w, bool active) {
         if (w.config->ovBeginPlaying && !ui.PausedByUser) {
             w.platform.graph.Play();
             if (w.platform.tray)
-                w.platform.tray->ShowBalloon(QStringLiteral("Are you back?."),
-                                             "Continue watching " + w.movie->Title + "...",
-                                             BalloonIcon::Info, kBalloonMs);
+                w.platform.tray->ShowBalloon(
+                    QCoreApplication::translate("ov::WindowActions", "Are you back?."),
+                    QCoreApplication::translate("ov::WindowActions", "Continue watching %1...")
+                        .arg(w.movie->Title),
+                    BalloonIcon::Info, kBalloonMs);
         }
     } else if (!exempt && w.movie->Playing && !ui.PausedByUser) {
         w.platform.graph.Pause();
         if (w.platform.tray)
             w.platform.tray->ShowBalloon(
-                QStringLiteral("Pausing..."),
-                QStringLiteral("You are switched to other window, playback on pause."),
+                QCoreApplication::translate("ov::WindowActions", "Pausing..."),
+                QCoreApplication::translate("ov::WindowActions",
+                                            "You are switched to other window, playback on pause."),
                 BalloonIcon::Info, kBalloonMs);
     }
 }

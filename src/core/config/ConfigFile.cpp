@@ -14,6 +14,7 @@
 #include "ports/MediaGraph.h"
 #include "ports/Shell.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <variant>
@@ -216,12 +217,15 @@ void ReportWriteFailure(ConfigFileContext& context, const QString& problem, When
     context.writeFailureReported = true;
     const QString text =
         when == When::Running
-            ? QStringLiteral("Orvane Player cannot save its settings:\n%1\n\n"
-                             "It keeps running with the settings it has, but changes will not "
-                             "be kept.")
-            : QStringLiteral("Orvane Player could not save its settings as it closed:\n%1\n\n"
-                             "The settings file stays as it was; the changes made in this "
-                             "session are not kept.");
+            ? QCoreApplication::translate(
+                  "ov::ConfigFile",
+                  "Orvane Player cannot save its settings:\n%1\n\n"
+                  "It keeps running with the settings it has, but changes will not be kept.")
+            : QCoreApplication::translate(
+                  "ov::ConfigFile",
+                  "Orvane Player could not save its settings as it closed:\n%1\n\n"
+                  "The settings file stays as it was; the changes made in this session are "
+                  "not kept.");
     context.dialogs.MessageBox(text.arg(problem), ProductName());
 }
 
@@ -604,7 +608,9 @@ QString RepairConfiguration(ConfigFileContext& context, const Config& config,
 }
 
 QString RepairedConfigurationText(const QString& copyName) {
-    return QStringLiteral("Settings file damaged and repaired; old copy kept as %1").arg(copyName);
+    return QCoreApplication::translate("ov::ConfigFile",
+                                       "Settings file damaged and repaired; old copy kept as %1")
+        .arg(copyName);
 }
 
 void RepairDamagedConfiguration(PlayerCore& w) {

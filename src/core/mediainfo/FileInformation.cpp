@@ -4,6 +4,7 @@
 #include "core/playback/RefTime.h"
 #include "ports/MediaGraph.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -35,7 +36,7 @@ QString FrameRateText(double frameRate, QChar decimalPoint) {
 
 FileInformation ComposeFileInformation(const FileInfoInput& in) {
     FileInformation info;
-    info.title = QStringLiteral("File information");
+    info.title = QCoreApplication::translate("ov::FileInformation", "File information");
     QList<FileInfoRow>& rows = info.rows;
     const auto add = [&rows](const QString& key, const QString& value) {
         rows.push_back({key, value});
@@ -45,44 +46,56 @@ FileInformation ComposeFileInformation(const FileInfoInput& in) {
     const VideoStreamSummary video = summary ? summary->Video : VideoStreamSummary{};
     const bool tagged = in.tags && in.tags->HasTags();
 
-    add(QStringLiteral("Location"), in.fullPath);
+    add(QCoreApplication::translate("ov::FileInformation", "Location"), in.fullPath);
     if (tagged) {
         const QString title = in.tags->Name.isEmpty() ? in.tags->Subject : in.tags->Name;
-        if (!title.isEmpty()) add(QStringLiteral("Title"), title);
+        if (!title.isEmpty())
+            add(QCoreApplication::translate("ov::FileInformation", "Title"), title);
     }
     if (summary && !summary->FileFormat.isEmpty())
-        add(QStringLiteral("File Format"), summary->FileFormat);
+        add(QCoreApplication::translate("ov::FileInformation", "File Format"), summary->FileFormat);
     if (in.fileSize != 0)
-        add(QStringLiteral("File Size"), FileSizeText(in.fileSize, in.decimalPoint) +
-                                             QStringLiteral(" (") + QString::number(in.fileSize) +
-                                             QStringLiteral(" байт)"));
+        add(QCoreApplication::translate("ov::FileInformation", "File Size"),
+            FileSizeText(in.fileSize, in.decimalPoint) + QStringLiteral(" (") +
+                QString::number(in.fileSize) + QStringLiteral(" байт)"));
     add(blank, blank);
-    add(QStringLiteral("Stream"), QStringLiteral("Video"));
-    if (!video.CodecDescription.isEmpty()) add(QStringLiteral("Codec"), video.CodecDescription);
+    add(QCoreApplication::translate("ov::FileInformation", "Stream"),
+        QCoreApplication::translate("ov::FileInformation", "Video"));
+    if (!video.CodecDescription.isEmpty())
+        add(QCoreApplication::translate("ov::FileInformation", "Codec"), video.CodecDescription);
     if (!video.DurationText.isEmpty())
-        add(QStringLiteral("Duration"), FormatRefTime(false, in.length) + QStringLiteral(" (") +
-                                            video.DurationMs + QStringLiteral(" ms.)"));
+        add(QCoreApplication::translate("ov::FileInformation", "Duration"),
+            FormatRefTime(false, in.length) + QStringLiteral(" (") + video.DurationMs +
+                QStringLiteral(" ms.)"));
     if (video.Width != 0 && video.Height != 0)
-        add(QStringLiteral("Video Size "),
+        add(QCoreApplication::translate("ov::FileInformation", "Video Size "),
             QString::number(video.Width) + QStringLiteral(" x ") + QString::number(video.Height));
-    if (!video.FourCC.isEmpty()) add(QStringLiteral("Codec FourCC"), video.FourCC);
+    if (!video.FourCC.isEmpty())
+        add(QCoreApplication::translate("ov::FileInformation", "Codec FourCC"), video.FourCC);
     const QString rate = FrameRateText(video.FrameRate, in.decimalPoint);
-    if (!rate.isEmpty()) add(QStringLiteral("Frame Rate"), rate + QStringLiteral(" Hz."));
+    if (!rate.isEmpty())
+        add(QCoreApplication::translate("ov::FileInformation", "Frame Rate"),
+            rate + QStringLiteral(" Hz."));
     if (video.FrameCount != 0)
-        add(QStringLiteral("Frame Count"), QString::number(video.FrameCount));
+        add(QCoreApplication::translate("ov::FileInformation", "Frame Count"),
+            QString::number(video.FrameCount));
 
     if (summary && summary->AudioStreamCount() > 0) {
         add(blank, blank);
-        add(QStringLiteral("Stream "), QStringLiteral("Audio"));
+        add(QCoreApplication::translate("ov::FileInformation", "Stream "),
+            QCoreApplication::translate("ov::FileInformation", "Audio"));
         for (int i = 0; i < summary->AudioStreamCount(); ++i) {
             const AudioStreamSummary& audio = summary->AudioStream(i);
-            add(QStringLiteral("Audio #"), QString::number(i + 1));
-            add(QStringLiteral("Codec"), audio.CodecName);
+            add(QCoreApplication::translate("ov::FileInformation", "Audio #"),
+                QString::number(i + 1));
+            add(QCoreApplication::translate("ov::FileInformation", "Codec"), audio.CodecName);
             if (!audio.AdditionalInfo.isEmpty())
-                add(QStringLiteral("Add. information"), audio.AdditionalInfo);
-            add(QStringLiteral("Duration"), audio.DurationText + QStringLiteral(" (") +
-                                                audio.DurationMs + QStringLiteral(" ms.)"));
-            add(QStringLiteral("File Format"),
+                add(QCoreApplication::translate("ov::FileInformation", "Add. information"),
+                    audio.AdditionalInfo);
+            add(QCoreApplication::translate("ov::FileInformation", "Duration"),
+                audio.DurationText + QStringLiteral(" (") + audio.DurationMs +
+                    QStringLiteral(" ms.)"));
+            add(QCoreApplication::translate("ov::FileInformation", "File Format"),
                 audio.Channels.toInt() >= 2 ? audio.SampleRate + QStringLiteral(" mHz, Stereo")
                                             : audio.SampleRate + QStringLiteral("mHz, Mono"));
         }
@@ -91,15 +104,17 @@ FileInformation ComposeFileInformation(const FileInfoInput& in) {
     if (tagged) {
         add(blank, blank);
         const AviTags& t = *in.tags;
-        const std::pair<const char*, const QString*> shown[] = {{"Director", &t.Artist},
-                                                                {"Copyright", &t.Copyright},
-                                                                {"Creation date", &t.CreationDate},
-                                                                {"Genre", &t.Genre},
-                                                                {"Second Genre", &t.SecondaryGenre},
-                                                                {"Keywords", &t.Keywords},
-                                                                {"Comments", &t.Comments}};
+        const std::pair<const char*, const QString*> shown[] = {
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Director"), &t.Artist},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Copyright"), &t.Copyright},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Creation date"), &t.CreationDate},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Genre"), &t.Genre},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Second Genre"), &t.SecondaryGenre},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Keywords"), &t.Keywords},
+            {QT_TRANSLATE_NOOP("ov::FileInformation", "Comments"), &t.Comments}};
         for (const auto& [key, value] : shown)
-            if (!value->isEmpty()) add(QLatin1String(key), *value);
+            if (!value->isEmpty())
+                add(QCoreApplication::translate("ov::FileInformation", key), *value);
     }
     return info;
 }

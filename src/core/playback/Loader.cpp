@@ -16,6 +16,7 @@
 #include "ports/MediaInfoReader.h"
 #include "ports/VideoWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -56,7 +57,9 @@ void InitializeMovie(PlayerCore& w, const QString& path, std::function<void()> t
     DebugLog("cl_initializeMovie: I got " + Quoted(path));
     // 2
     if (!FileExistsNotDir(path)) {
-        Message(w, "Error: A movie named " + Quoted(path) + " is not exist!!");
+        Message(w,
+                QCoreApplication::translate("ov::Loader", "Error: A movie named %1 is not exist!!")
+                    .arg(Quoted(path)));
         if (then) then();
         return;
     }
@@ -228,7 +231,8 @@ void OpenMedia(PlayerCore& w, const QString& path, bool addToPlaylist) {
         return;
     }
     if (!IsVideoFile(ExtractFileExt(ExtractFileName(path)))) {
-        Message(w, QStringLiteral("Sorry! But Orvane Player is only VIDEO player."));
+        Message(w, QCoreApplication::translate("ov::Loader",
+                                               "Sorry! But Orvane Player is only VIDEO player."));
         return;
     }
     MediaGraph& graph = w.platform.graph;
@@ -318,12 +322,13 @@ void ui_OpenMedia(PlayerCore& w) {
             InitializeMovie(w, latest, finish);
             return;
         }
-        Message(w, "Sorry! This file: " + Quoted(latest) + " is NOT exists!");
+        Message(w, QCoreApplication::translate("ov::Loader", "Sorry! This file: %1 is NOT exists!")
+                       .arg(Quoted(latest)));
         w.config->latestMovie.clear();
     } else {
         // 3
         const QStringList files = w.platform.dialogs.OpenFiles(
-            {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+            {QCoreApplication::translate("ov::Loader", "Видео файлы|*.*"), true, true, QString()});
         if (!files.isEmpty()) {
             AddChosenFiles(w, files, false);
             // The chosen file from its own folder, and its entry made current: the list may
@@ -346,7 +351,7 @@ void ui_OpenMedia(PlayerCore& w) {
 void ui_OpenMedia1(PlayerCore& w) {
     Playlist& box = w.playlist;
     const QStringList files = w.platform.dialogs.OpenFiles(
-        {QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+        {QCoreApplication::translate("ov::Loader", "Видео файлы|*.*"), true, true, QString()});
     const auto finish = [&w] {
         const Playlist& list = w.playlist;
         if (list.CurrentIndex < list.Count() - 1) w.playlist.nextEnabled = true;
@@ -377,7 +382,8 @@ void FilterGraph1RenderFailed(PlayerCore& w, const QString& message) {
     }
     DebugLog("FAIL: cannot play " + Quoted(w.movie->FullPath) + ": " + message);
     CloseMovie(w);
-    ShowOverlayText(w, "Cannot play: " + message, 4, 0);
+    ShowOverlayText(w, QCoreApplication::translate("ov::Loader", "Cannot play: %1").arg(message), 4,
+                    0);
     w.MarkChanged();
 }
 

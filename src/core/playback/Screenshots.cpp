@@ -9,6 +9,7 @@
 #include "ports/Shell.h"
 #include "ports/VideoWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -39,7 +40,8 @@ template <typename Change> QString MapFormat(const QString& format, Change chang
 
 void Failed(PlayerCore& w, const QString& why) {
     DebugLog("*FAIL* screenshot: " + why);
-    ShowOverlayText(w, "Screenshot failed: " + why, 3, 0);
+    ShowOverlayText(
+        w, QCoreApplication::translate("ov::Screenshots", "Screenshot failed: %1").arg(why), 3, 0);
 }
 
 // The time of the picture on screen, which is what the user takes: after a pause it can be the

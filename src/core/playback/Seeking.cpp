@@ -6,6 +6,7 @@
 #include "core/playback/Transport.h"
 #include "core/playback/RefTime.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace ov {
@@ -13,6 +14,11 @@ namespace ov {
 namespace {
 
 enum class Kind { Frame, Jump, Seek };
+
+// "Seek: " and the position, in the user interface's language.
+QString SeekText(const QString& position) {
+    return QCoreApplication::translate("ov::Seeking", "Seek: %1").arg(position);
+}
 
 QString CurrentPositionText(PlayerCore& w) {
     return FormatRefTime(false, w.position->CurrentPosition());
@@ -25,7 +31,7 @@ void StepBy(PlayerCore& w, Kind kind, int direction) {
                              : kind == Kind::Jump ? w.config->vSkngStepMs
                                                   : w.config->vSkngMs;
     w.position->SetPositionClamped(w.position->CurrentPosition() + direction * MsToRefTime(ms));
-    if (kind == Kind::Seek) ShowOverlayText(w, "Seek: " + CurrentPositionText(w), 3, 0);
+    if (kind == Kind::Seek) ShowOverlayText(w, SeekText(CurrentPositionText(w)), 3, 0);
 }
 
 // The bar shows the target at once; the graph is told the clamped value.
@@ -50,7 +56,7 @@ void skng_SetVideoToBegin(PlayerCore& w) {
     SetProgressPos(w, 0);
     if (w.config->mscRewindPBOnFinish && !w.ui->PlaylistRestart && !w.config->ovBeginPlaying)
         Pause(w);
-    ShowOverlayText(w, QStringLiteral("Seek: 0:00:00"), 1, 0);
+    ShowOverlayText(w, SeekText(QStringLiteral("0:00:00")), 1, 0);
 }
 
 long double SeekTarget(long double max, int x, int barWidth) {
@@ -63,7 +69,7 @@ void ProgressSeekMouseDown(PlayerCore& w, int x, int barWidth) {
     if (!w.movie->Opened) return;
     SeekBarTo(w, SeekTarget(w.seekBar.Max(), x, barWidth));
     w.seeker.dragging = true;
-    ShowOverlayText(w, "Seek: " + CurrentPositionText(w), 1, 0);
+    ShowOverlayText(w, SeekText(CurrentPositionText(w)), 1, 0);
     w.MarkChanged();
 }
 
@@ -74,7 +80,7 @@ void FSProgressSeekMouseMove(PlayerCore& w, int x, int barWidth) {
         w.position->SetPositionClamped(static_cast<RefTime>(target));
         SetProgressPos(w, target);
     }
-    if (!w.overlay.Panel().text.contains(QStringLiteral("Seek:")))
+    if (!w.overlay.Panel().text.contains(SeekText(QString()).trimmed()))
         ShowOverlayText(w, FormatRefTime(false, static_cast<RefTime>(target)), 0, 0);
     w.MarkChanged();
 }

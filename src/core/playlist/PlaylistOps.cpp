@@ -9,6 +9,8 @@
 #include "ports/Clipboard.h"
 #include "ports/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace ov {
 
 namespace {
@@ -59,8 +61,8 @@ void AddFilesToPlaylist(PlayerCore& w) {
     Playlist& list = w.playlist;
     // 1
     w.ui->AddButtonUsed = true;
-    const QStringList files =
-        w.platform.dialogs.OpenFiles({QStringLiteral("Видео файлы|*.*"), true, true, QString()});
+    const QStringList files = w.platform.dialogs.OpenFiles(
+        {QCoreApplication::translate("ov::PlaylistOps", "Видео файлы|*.*"), true, true, QString()});
     // 2, 3: nothing is opened.
     if (!files.isEmpty()) {
         AddChosenFiles(w, files, false);
@@ -172,7 +174,8 @@ void MoveEntryDown(PlayerCore& w) {
 }
 
 void SortPlaylist(PlayerCore& w) {
-    w.platform.dialogs.MessageBox(QStringLiteral("Does not done yet."), ProductName());
+    w.platform.dialogs.MessageBox(
+        QCoreApplication::translate("ov::PlaylistOps", "Does not done yet."), ProductName());
 }
 
 void CopyEntryToClipboard(PlayerCore& w) {

@@ -1,5 +1,7 @@
 #include "core/playlist/PlaylistView.h"
 
+#include <QCoreApplication>
+
 namespace ov {
 
 QString PlaylistLineText(int n, const QString& name, const QString& duration, bool numbers,
@@ -12,8 +14,9 @@ QString PlaylistLineText(int n, const QString& name, const QString& duration, bo
 }
 
 QString PlaylistButtonCaption(PlaylistButton button) {
-    static const char* const captions[] = {"+", "-", "del", "123", "^", "v", ">", "<"};
-    return QString::fromLatin1(captions[static_cast<int>(button)]);
+    static const char* const captions[] = {
+        "+", "-", QT_TRANSLATE_NOOP("ov::PlaylistView", "del"), "123", "^", "v", ">", "<"};
+    return QCoreApplication::translate("ov::PlaylistView", captions[static_cast<int>(button)]);
 }
 
 PlaylistPanelPlaces PlacePlaylistPanel(int width, int height) {

@@ -5,6 +5,8 @@
 #include "core/system/DebugLog.h"
 #include "ports/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace ov {
 
 void btnOnClick(PlayerCore& w) {
@@ -16,7 +18,7 @@ void btnCancelClick(PlayerCore& w) {
 }
 
 std::optional<ExitErrorBox> ExitErrorFor(PowerOffAnswer answer) {
-    const QString text = QStringLiteral("Exit Error");
+    const QString text = QCoreApplication::translate("ov::PowerOff", "Exit Error");
     switch (answer) {
     case PowerOffAnswer::Requested:
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "ports/Dialogs.h"
 #include "ports/SystemInfo.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace ov {
@@ -91,11 +92,12 @@ void CheckSystemRequirements(SystemInfo& system, Dialogs& dialogs,
     };
     if (!system.MediaFrameworkSufficient()) {
         report(QStringLiteral("FAIL: DirectX version is lower than required!"),
-               QStringLiteral("Orvane Player required Direct 9, not lower."));
+               QCoreApplication::translate("ov::SystemChecks",
+                                           "Orvane Player required Direct 9, not lower."));
     }
     if (system.SoundDeviceCount() <= 0) {
         report(QStringLiteral("FAIL: Sound card is not detected!"),
-               QStringLiteral("No sound card detected!"));
+               QCoreApplication::translate("ov::SystemChecks", "No sound card detected!"));
     }
 }
 
