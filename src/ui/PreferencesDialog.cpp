@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -231,6 +232,11 @@ PreferencesDialog::~PreferencesDialog() = default;
 void PreferencesDialog::ShowModal(PlayerCore& core) {
     auto* dialog = new PreferencesDialog(core, QApplication::activeWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = dialog->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog->move(frame.topLeft());
+    }
     dialog->exec();
 }
 
@@ -269,7 +275,7 @@ QButtonGroup* PreferencesDialog::Radios(
     for (int i = 0; i < int(items.size()); ++i) {
         auto* radio = new QRadioButton(parent);
         radio->setObjectName(QLatin1String(items[i].first));
-        radio->move(x + (i / rows) * 130, y + (i % rows) * 20);
+        radio->move(x + (i / rows) * 115, y + (i % rows) * 20);
         Text(radio, items[i].second);
         group->addButton(radio, i);
     }
@@ -472,28 +478,28 @@ void PreferencesDialog::BuildMouse(QWidget* page) {
     Text(Label(page, 136, 8), QT_TR_NOOP("second(s) of"));
     Text(Label(page, 210, 8), QT_TR_NOOP("inactivity"));
 
-    QGroupBox* left = Group(page, 4, 28, 136, 84);
+    QGroupBox* left = Group(page, 4, 28, 116, 84);
     Text(left, QT_TR_NOOP("Left button"));
     leftButton = Radios(left,
                         {{"lbtn_Pause", QT_TR_NOOP("Pause")},
                          {"lbtn_moveWindow", QT_TR_NOOP("Move window")},
                          {"lbtn_turnOffSound", QT_TR_NOOP("Mute sound")}},
                         8, 20);
-    QGroupBox* leftDouble = Group(page, 144, 28, 136, 84);
+    QGroupBox* leftDouble = Group(page, 124, 28, 146, 84);
     Text(leftDouble, QT_TR_NOOP("Left button, double click"));
     leftDoubleClick = Radios(leftDouble,
                              {{"lbtndc_pause", QT_TR_NOOP("Pause")},
                               {"lbtndc_windowFullscreen", QT_TR_NOOP("Window / Fullscreen")},
                               {"lbtndc_nothingToDo", QT_TR_NOOP("Do nothing")}},
                              8, 20);
-    QGroupBox* middle = Group(page, 284, 28, 136, 84);
+    QGroupBox* middle = Group(page, 274, 28, 146, 84);
     Text(middle, QT_TR_NOOP("Middle button"));
     middleButton = Radios(middle,
                           {{"mbtn_windowFullscreen", QT_TR_NOOP("Window / Fullscreen")},
                            {"mbtn_hideWindow", QT_TR_NOOP("Hide")},
                            {"mbtn_openMedia1", QT_TR_NOOP("Open a new movie")}},
                           8, 20);
-    QGroupBox* roll = Group(page, 4, 116, 276, 128);
+    QGroupBox* roll = Group(page, 4, 116, 246, 128);
     Text(roll, QT_TR_NOOP("Wheel"));
     wheel = Radios(roll,
                    {{"rollbtn_volumeChange", QT_TR_NOOP("Sound volume")},
@@ -507,7 +513,7 @@ void PreferencesDialog::BuildMouse(QWidget* page) {
                    8, 20, 2);
     rollbtn_wheelDrctn =
         Check(roll, "rollbtn_wheelDrctn", QT_TR_NOOP("Reverse wheel direction"), 8, 102);
-    QGroupBox* right = Group(page, 284, 116, 136, 84);
+    QGroupBox* right = Group(page, 254, 116, 166, 84);
     Text(right, QT_TR_NOOP("Right mouse"));
     rightButton = Radios(right,
                          {{"rbtn_hideCPanel", QT_TR_NOOP("Show/hide control panel")},
