@@ -652,7 +652,7 @@ void PreferencesDialog::ShowFileTypes() {
     };
     QTreeWidgetItem* group = trvFileTypes->topLevelItem(0);
     if (!group) {
-        group = new QTreeWidgetItem(trvFileTypes, {fileTypes_.GroupText()});
+        group = new QTreeWidgetItem(trvFileTypes, {tr("Video")});
         group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         for (const FileTypeTree::Entry& entry : fileTypes_.Entries()) {
             auto* child = new QTreeWidgetItem(group, {entry.text});
@@ -808,6 +808,7 @@ void PreferencesDialog::Retranslate() {
     for (QComboBox* box : {cmbOnVideoText, clrbxPL_BkColor, clrboxPL_FontColor})
         for (int i = 0; i < box->count(); ++i) box->setItemText(i, tr(kColourNames[i]));
     for (int i = 0; i < kIfEndCount; ++i) ovPlayList_ifEnd->setItemText(i, tr(kIfEndTexts[i]));
+    if (QTreeWidgetItem* group = trvFileTypes->topLevelItem(0)) group->setText(0, tr("Video"));
     if (chklstboxLngList->count() > 0 && !core_.platform.languages)
         chklstboxLngList->item(0)->setText(tr("English"));
 }

@@ -242,10 +242,12 @@ TEST(PreferencesDialog, ALanguageChangeRetranslatesTheOpenDialog) {
     const QString title = dialog->windowTitle();
     const QString button = w.Find<QPushButton>(*dialog, "btnOk")->text();
     const QString entry = dialog->trvPreferences->topLevelItem(0)->text(0);
+    const QString group = dialog->trvFileTypes->topLevelItem(0)->text(0);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(title, "~Orvane Player Preferences");
     EXPECT_EQ(button, "~Apply changes");
     EXPECT_EQ(entry, "~General");
+    EXPECT_EQ(group, "~Video");
     EXPECT_EQ(dialog->windowTitle(), "Orvane Player Preferences");
 }

@@ -100,7 +100,6 @@ public:
     // Reads filetypes/video of the file (read only), then sorts the entries by text. A file
     // that cannot be read ends the filling with what was added.
     void Load(const QString& configPath);
-    QString GroupText() const { return QStringLiteral("Video"); }
     int GroupState() const { return group_; }
     const std::vector<Entry>& Entries() const { return entries_; }
     // A click on a state image or Space: the group passes its state on, a child recomputes the
