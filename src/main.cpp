@@ -20,6 +20,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ErrorDialog.h"
 #include "ui/FileInfoDialog.h"
+#include "ui/PreferencesDialog.h"
 
 #include <X11/Xlib.h>
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     platform.showErrorReport = &ov::ErrorDialog::Open;
     platform.showAboutBox = &ov::AboutDialog::ShowModal;
     platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
+    platform.showPreferences = &ov::PreferencesDialog::ShowModal;
     platform.instanceGuard = &guard;
     platform.power = &power;
     ov::XdgFileTypeAssociations fileTypes(QCoreApplication::applicationFilePath(),

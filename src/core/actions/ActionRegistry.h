@@ -18,7 +18,7 @@ namespace ov {
     X(ui_About, "Application: About", ui_About) \
     X(ui_appOnTop, "Application: Always on top", ui_appOnTop) \
     X(ui_MinimizeApp, "Application: Minimize", ui_MinimizeApp) \
-    X(ui_ShowOVOptions, "Application: Preferences menu", nullptr) \
+    X(ui_ShowOVOptions, "Application: Preferences menu", ShowPreferences) \
     X(ui_ShowVideoInfo, "Application: File information", ShowFileInformation) \
     X(ui_ShowPlaylist, "Application: Show playlist", ui_ShowPlaylist) \
     X(ui_OpenMedia1, "Application: Open a new movie", ui_OpenMedia1) \

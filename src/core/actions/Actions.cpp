@@ -3,6 +3,7 @@
 #include "core/actions/MouseDispatch.h"
 #include "core/actions/Adjustments.h"
 #include "core/app/PlayerCore.h"
+#include "core/app/Preferences.h"
 #include "core/app/TrayIcon.h"
 #include "core/app/Product.h"
 #include "core/app/WindowActions.h"

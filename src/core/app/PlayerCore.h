@@ -47,6 +47,10 @@ class FileTypeAssociations;
 class InstanceGuard;
 class Power;
 class Languages;
+class PlayerCore;
+
+// Shows the preferences dialog modally over the main window.
+using ShowPreferencesBox = std::function<void(PlayerCore& w)>;
 
 // The platform the main window works through.
 struct Platform {
@@ -65,6 +69,7 @@ struct Platform {
     ShowErrorReport showErrorReport{};
     ShowAboutBox showAboutBox{};
     ShowFileInformationBox showFileInformation{};
+    ShowPreferencesBox showPreferences{};
     // Later starts of the player reach this one through it.
     InstanceGuard* instanceGuard = nullptr;
     // Turning the computer off at the end of the playlist.
