@@ -31,6 +31,7 @@ struct Harness {
         Platform platform{graph, video, system, dialogs, shell, view, mediaInfo};
         platform.instanceGuard = &guard;
         platform.power = &power;
+        platform.volumes = &volumes;
         platform.makeTimer = clock.Factory();
         window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
@@ -53,6 +54,7 @@ struct Harness {
     FakeMediaInfoReader mediaInfo;
     FakeInstanceGuard guard;
     FakePower power;
+    FakeVolumeMonitor volumes;
     // Drives the timers of the power-off countdown.
     FakeClock clock;
     std::unique_ptr<PlayerCore> window;

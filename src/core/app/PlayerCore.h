@@ -46,6 +46,7 @@ class FrameGrabber;
 class InstanceGuard;
 class Power;
 class Languages;
+class VolumeMonitor;
 
 // The platform the main window works through.
 struct Platform {
@@ -70,6 +71,8 @@ struct Platform {
     Power* power = nullptr;
     // The user interface's languages; null: the built-in one only.
     Languages* languages = nullptr;
+    // Discs arriving and leaving; null: none are watched.
+    VolumeMonitor* volumes = nullptr;
     // The countdown's timers; QTimer when not given.
     TimerFactory makeTimer{};
 };
