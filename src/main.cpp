@@ -1,6 +1,7 @@
 // Process entry: priority, the one-player rule, then the main window and its message loop.
 #include "adapters/desktop/LinuxSystemInfo.h"
 #include "adapters/desktop/LogindPower.h"
+#include "adapters/desktop/UDisksVolumeMonitor.h"
 #include "adapters/gst/GstFrameGrabber.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     ov::GstFrameGrabber frameGrabber;
     ov::QtTray tray(&form);
     ov::LogindPower power;
+    ov::UDisksVolumeMonitor volumes;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     platform.showFileInformation = &ov::FileInfoDialog::ShowModal;
     platform.instanceGuard = &guard;
     platform.power = &power;
+    platform.volumes = &volumes;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 
