@@ -2,6 +2,7 @@
 #include "adapters/desktop/LinuxSystemInfo.h"
 #include "adapters/desktop/LogindPower.h"
 #include "adapters/desktop/XdgFileTypeAssociations.h"
+#include "adapters/desktop/UDisksVolumeMonitor.h"
 #include "adapters/gst/GstFrameGrabber.h"
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     ov::QtTray tray(&form);
     ov::LogindPower power;
     ov::QtLanguages languages;
+    ov::UDisksVolumeMonitor volumes;
     ov::Platform platform{graph, *video, system, dialogs, shell, form, mediaInfo};
     platform.tray = &tray;
     platform.clipboard = &clipboard;
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
                                           QStringLiteral("video-x-generic"));
     platform.fileTypes = &fileTypes;
     platform.languages = &languages;
+    platform.volumes = &volumes;
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 

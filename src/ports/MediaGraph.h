@@ -46,7 +46,7 @@ public:
 };
 
 // Events the graph raises, always on the user-interface thread and never from inside a call
-// into the graph. DVD title and chapter changes join as further alternatives.
+// into the graph.
 namespace graph_event {
 // The file or DVD last rendered is ready: prerolled, its length and seeking known. Raised once
 // per render that succeeds; a render cleared before it is ready raises nothing.
@@ -63,10 +63,20 @@ struct Completed {};
 struct DurationChanged {
     RefTime duration = 0;
 };
+// The DVD navigator went to another title (numbered from 1).
+struct DvdTitleChange {
+    int title = 0;
+};
+// The DVD navigator started a chapter (numbered from 1).
+struct DvdChapterStart {
+    int chapter = 0;
+};
 } // namespace graph_event
 
-using GraphEvent = std::variant<graph_event::Prerolled, graph_event::RenderFailed,
-                                graph_event::Completed, graph_event::DurationChanged>;
+using GraphEvent =
+    std::variant<graph_event::Prerolled, graph_event::RenderFailed, graph_event::Completed,
+                 graph_event::DurationChanged, graph_event::DvdTitleChange,
+                 graph_event::DvdChapterStart>;
 
 // The media graph `FilterGraph1`.
 class MediaGraph {

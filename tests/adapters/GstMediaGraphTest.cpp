@@ -310,10 +310,10 @@ TEST_F(GstMediaGraphTest, BrokenFilesFailQuicklyAndLeaveTheGraphUsable) {
     ASSERT_TRUE(Render(graph, good));
     QTest::qWait(100);
     EXPECT_TRUE(failures.isEmpty());
-    // A DVD cannot be played yet: said the same way.
+    // A DVD that is not there: said the same way.
     EXPECT_FALSE(graph.RenderDvd(dir.filePath("VIDEO_TS/VIDEO_TS.IFO"), 1));
     QTest::qWait(50);
-    EXPECT_EQ(failures, QStringList{"DVD playback is not available"});
+    EXPECT_EQ(failures, QStringList{"no DVD information file"});
 }
 
 TEST_F(GstMediaGraphTest, WithoutMediaEverythingFailsGently) {

@@ -77,6 +77,7 @@ public:
     void RaiseGraphComplete();
     void RaiseRenderFailed(const QString& message);
     void RaiseDurationChanged(RefTime duration);
+    void RaiseEvent(const GraphEvent& event) { Raise(event); }
 
     // Calls recorded since construction or the last ClearCalls().
     QStringList calls;

@@ -81,6 +81,8 @@ public:
 class FakeVolumeMonitor : public VolumeMonitor {
 public:
     void Start() override { started = true; }
+    bool Watching() const override { return watching; }
+    QStringList MountedVolumes() const override { return mounted; }
     void Arrive(const QString& root) {
         if (OnArrival) OnArrival(root);
     }
@@ -88,6 +90,8 @@ public:
         if (OnRemoval) OnRemoval(root);
     }
     bool started = false;
+    bool watching = true;
+    QStringList mounted;
 };
 
 // Records each request as "path@seconds WxH" and, when a file is asked for, "WriteJpeg(file,

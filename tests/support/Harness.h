@@ -35,6 +35,7 @@ struct Harness {
         platform.power = &power;
         platform.fileTypes = &fileTypes;
         platform.languages = &languages;
+        platform.volumes = &volumes;
         platform.makeTimer = clock.Factory();
         window = std::make_unique<PlayerCore>(platform, std::move(args));
         view.onClose = [this] { window->FormClose(); };
@@ -59,6 +60,7 @@ struct Harness {
     FakePower power;
     FakeFileTypeAssociations fileTypes;
     FakeLanguages languages;
+    FakeVolumeMonitor volumes;
     // Drives the timers of the power-off countdown.
     FakeClock clock;
     std::unique_ptr<PlayerCore> window;

@@ -1,10 +1,13 @@
 #include "adapters/gst/GstMediaGraph.h"
 
 #include "adapters/gst/GstBench.h"
+#include "adapters/gst/GstDvdNavigator.h"
 #include "adapters/gst/GstVideoWidget.h"
 #include "core/system/DebugLog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +57,20 @@ struct GstMediaGraphBus {
         return GST_BUS_DROP;
     }
 
+    // playbin made the source of a new render: a DVD source learns its disc's folder here,
+    // as dvd:// URIs are not percent-decoded.
+    static void SourceSetup(GstElement*, GstElement* source, gpointer self) {
+        auto* graph = static_cast<GstMediaGraph*>(self);
+        QByteArray device;
+        {
+            std::lock_guard lock(graph->dvdMutex_);
+            device = graph->dvdDevice_;
+        }
+        if (!device.isEmpty() && g_object_class_find_property(G_OBJECT_GET_CLASS(source), "device"))
+            g_object_set(source, "device", device.constData(), nullptr);
+        graph->dvd_->Attach(device.isEmpty() ? nullptr : source);
+    }
+
     static GstPadProbeReturn VideoSinkData(GstPad*, GstPadProbeInfo* info, gpointer self) {
         static_cast<GstMediaGraph*>(self)->OnVideoSinkData(info);
         return GST_PAD_PROBE_OK;
@@ -79,6 +96,7 @@ GstMediaGraph::GstMediaGraph(QObject* parent)
     // without a message saying so.
     durationPoll_.setInterval(1000);
     connect(&durationPoll_, &QTimer::timeout, this, [this] { CheckDuration(generation_); });
+    dvd_ = std::make_unique<GstDvdNavigator>([this](const GraphEvent& event) { Raise(event); });
     renderCheck_.setInterval(100);
     connect(&renderCheck_, &QTimer::timeout, this, &GstMediaGraph::CheckRender);
 }
@@ -102,6 +120,8 @@ void GstMediaGraph::SetVideoSinkFactory(VideoSinkFactory factory) {
 void GstMediaGraph::SetVideoWindow(GstVideoWidget* window) {
     SetVideoSinkFactory(window ? window->SinkFactory() : VideoSinkFactory());
     if (window) clearPicture_ = window->PictureReset();
+    dvd_->SetPlacement(window ? GstDvdNavigator::Placement([window] { return window->Placement(); })
+                              : GstDvdNavigator::Placement());
 }
 
 void GstMediaGraph::SetActive(bool active) {
@@ -112,7 +132,6 @@ void GstMediaGraph::SetActive(bool active) {
 }
 
 void GstMediaGraph::CreatePipeline() {
-    // Mode gmDVD will pick the DVD source here once DVD playback has its adapter.
     pipeline_ = gst_element_factory_make("playbin", "ov-graph");
     if (!pipeline_) {
         DebugLog("FAIL: GStreamer's playbin is missing");
@@ -138,6 +157,7 @@ void GstMediaGraph::CreatePipeline() {
     g_object_get(pipeline_, "flags", &flags, nullptr);
     g_object_set(pipeline_, "flags", flags | kNativeVideo, nullptr);
 
+    g_signal_connect(pipeline_, "source-setup", G_CALLBACK(&GstMediaGraphBus::SourceSetup), this);
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, &GstMediaGraphBus::Sync, this, nullptr);
     gst_object_unref(bus);
@@ -160,6 +180,11 @@ void GstMediaGraph::Reset() {
     // NULL joins every streaming thread, so nothing of the old media is posted after this.
     if (pipeline_) gst_element_set_state(pipeline_, GST_STATE_NULL);
     ++generation_;
+    dvd_->Detach();
+    {
+        std::lock_guard lock(dvdMutex_);
+        dvdDevice_.clear();
+    }
     renderPending_ = false;
     prerollAfterSeek_ = false;
     renderCheck_.stop();
@@ -260,6 +285,10 @@ bool GstMediaGraph::RenderFile(const QString& path) {
     }
     g_object_set(pipeline_, "uri", uri, nullptr);
     g_free(uri);
+    return StartRender(path);
+}
+
+bool GstMediaGraph::StartRender(const QString& path) {
     // Set even when null, so a filter of the previous file does not stay.
     g_object_set(pipeline_, "audio-filter", MakeAudioFilter(), nullptr);
 
@@ -348,11 +377,38 @@ void GstMediaGraph::FailRender(const QString& reason, const QString& detail) {
     ReportRenderFailure(reason);
 }
 
+// The navigator reads the disc from the folder that holds VIDEO_TS; hardware decoding is
+// whatever GStreamer picks.
 bool GstMediaGraph::RenderDvd(const QString& ifoPath, int) {
-    // DVD playback gets its own adapter; until then a DVD is not rendered.
-    DebugLog("FAIL: RenderDvd " + ifoPath + ": DVD playback is not available");
-    ReportRenderFailure(QStringLiteral("DVD playback is not available"));
-    return false;
+    if (!pipeline_) {
+        DebugLog("FAIL: RenderDvd without a graph: " + ifoPath);
+        ReportRenderFailure(QStringLiteral("no media graph"));
+        return false;
+    }
+    Reset();
+    const QFileInfo ifo(ifoPath);
+    if (ifoPath.isEmpty() || !ifo.isFile()) {
+        DebugLog("FAIL: RenderDvd " + ifoPath + ": no such file");
+        ReportRenderFailure(QStringLiteral("no DVD information file"));
+        return false;
+    }
+    QDir folder = ifo.absoluteDir();
+    if (folder.dirName().compare(QStringLiteral("VIDEO_TS"), Qt::CaseInsensitive) == 0)
+        folder.cdUp();
+    {
+        std::lock_guard lock(dvdMutex_);
+        dvdDevice_ = QFile::encodeName(folder.absolutePath());
+    }
+    g_object_set(pipeline_, "uri", "dvd://", nullptr);
+    return StartRender(ifoPath);
+}
+
+DvdControl* GstMediaGraph::QueryDvdControl() {
+    return mode_ == GraphMode::gmDVD && dvd_->Attached() ? dvd_.get() : nullptr;
+}
+
+DvdInfo* GstMediaGraph::QueryDvdInfo() {
+    return mode_ == GraphMode::gmDVD && dvd_->Attached() ? dvd_.get() : nullptr;
 }
 
 // decodebin drops the error of an element it is still trying out, so a demuxer that fails at
@@ -722,8 +778,13 @@ void GstMediaGraph::HandleBusMessage(GstMessage* message) {
         if (s && gst_structure_has_name(s, "ov-refresh-picture"))
             QMetaObject::invokeMethod(
                 this, [this, generation] { OnRefreshPicture(generation); }, Qt::QueuedConnection);
+        else
+            dvd_->HandleBusMessage(message);
         break;
     }
+    case GST_MESSAGE_TAG:
+        dvd_->HandleBusMessage(message);
+        break;
     case GST_MESSAGE_QOS:
         if (bench_) OnQos(generation, message);
         break;

@@ -21,6 +21,7 @@ typedef struct _GstSegment GstSegment;
 namespace ov {
 
 class GstVideoWidget;
+class GstDvdNavigator;
 
 // The media graph over one GStreamer playbin. Bus messages arrive on streaming threads and
 // are queued onto this object's (the UI) thread; a message of a graph that has since been
@@ -92,9 +93,11 @@ public:
     // Where playing ends from now on; a negative stop is the end of the media. The player never
     // sets one; tests do.
     bool SetStopPosition(RefTime stop);
-    // The DVD navigator becomes its own adapter; until then a graph offers none.
-    DvdControl* QueryDvdControl() override { return nullptr; }
-    DvdInfo* QueryDvdInfo() override { return nullptr; }
+    // The DVD navigator while a DVD is rendered in gmDVD mode; null otherwise.
+    DvdControl* QueryDvdControl() override;
+    DvdInfo* QueryDvdInfo() override;
+    // The same navigator, for tests.
+    GstDvdNavigator* DvdNavigator() const { return dvd_.get(); }
 
     // The playbin while the graph is active, for tests and the frame grabber.
     GstElement* Pipeline() const { return pipeline_; }
@@ -105,6 +108,8 @@ public:
 
 private:
     void CreatePipeline();
+    // The render after the URI is set: reported by Prerolled or RenderFailed.
+    bool StartRender(const QString& path);
     void DestroyPipeline();
     // Pipeline to NULL, nothing rendered, queued messages of what was there made stale.
     void Reset();
@@ -212,6 +217,11 @@ private:
     // The length the player was last given (at the render or by DurationChanged).
     std::int64_t reportedDurationNs_ = -1;
     QTimer durationPoll_;
+
+    // The DVD: the disc's folder handed to the source, and its navigator.
+    std::mutex dvdMutex_;
+    QByteArray dvdDevice_;
+    std::unique_ptr<GstDvdNavigator> dvd_;
 
     // Measurement lines (ORVANE_BENCH=1).
     bool bench_ = false;

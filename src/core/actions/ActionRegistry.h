@@ -67,10 +67,10 @@ namespace ov {
     X(dmc_keyboardDown, "DVD: Menu Down", DvdMenuKey<&DvdControl::LowerButtonSelect>) \
     X(dmc_keyboardLeft, "DVD: Menu Left", DvdMenuKey<&DvdControl::LeftButtonSelect>) \
     X(dmc_keyboardRight, "DVD: Menu Right", DvdMenuKey<&DvdControl::RightButtonSelect>) \
-    X(dvd_searchForDVD, "DVD: Search for DVD disk", nullptr) \
-    X(dvd_mainDVDMenu, "DVD: Main DVD menu", nullptr) \
-    X(dvd_nextChapter, "DVD: Next chapter", nullptr) \
-    X(dvd_prevChapter, "DVD: Previous chapter", nullptr) \
+    X(dvd_searchForDVD, "DVD: Search for DVD disk", dvd_searchForDVD) \
+    X(dvd_mainDVDMenu, "DVD: Main DVD menu", dvd_mainDVDMenu) \
+    X(dvd_nextChapter, "DVD: Next chapter", dvd_nextChapter) \
+    X(dvd_prevChapter, "DVD: Previous chapter", dvd_prevChapter) \
     X(msc_SnapshotToFile, "Miscalleneous: Screenshot to file", msc_SnapshotToFile) \
     X(msc_SnapshotToClipboard, "Miscalleneous: Screenshot to clipboard", \
       msc_SnapshotToClipboard)

@@ -8,6 +8,7 @@
 #include "core/app/Product.h"
 #include "core/app/WindowActions.h"
 #include "core/mediainfo/FileInformation.h"
+#include "core/playback/Dvd.h"
 #include "core/playback/Seeking.h"
 #include "core/playback/Loader.h"
 #include "core/playback/Screenshots.h"

@@ -9,6 +9,7 @@
 #include "core/actions/Hotkeys.h"
 #include "core/app/ProgramFolder.h"
 #include "core/config/ConfigFile.h"
+#include "core/playback/Dvd.h"
 #include "core/playback/Loader.h"
 #include "core/playback/ResumeCache.h"
 #include "core/playback/RefTime.h"
@@ -25,6 +26,7 @@
 #include "ports/MediaGraph.h"
 #include "ports/SystemInfo.h"
 #include "ports/VideoWindow.h"
+#include "ports/VolumeMonitor.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -91,10 +93,20 @@ PlayerCore::PlayerCore(Platform p, QStringList arguments)
         platform.instanceGuard->OnActivateRequest = [this](const QString& file) {
             SecondStartRequest(file);
         };
+    if (platform.volumes) {
+        platform.volumes->OnArrival =
+            entry([this](const QString& root) { VolumeArrived(*this, root); });
+        platform.volumes->OnRemoval =
+            entry([this](const QString& root) { VolumeRemoved(*this, root); });
+    }
 }
 
 PlayerCore::~PlayerCore() {
     if (platform.instanceGuard) platform.instanceGuard->OnActivateRequest = nullptr;
+    if (platform.volumes) {
+        platform.volumes->OnArrival = nullptr;
+        platform.volumes->OnRemoval = nullptr;
+    }
 }
 
 namespace {
@@ -124,6 +136,12 @@ void PlayerCore::GraphEventArrived(const GraphEvent& event) {
                    [this](const graph_event::DurationChanged&) {
                        FilterGraph1DurationChanged(*this);
                    },
+                   [this](const graph_event::DvdTitleChange& e) {
+                       FilterGraph1DVDTitleChange(*this, e.title);
+                   },
+                   [this](const graph_event::DvdChapterStart& e) {
+                       FilterGraph1DVDChapterStart(*this, e.chapter);
+                   },
                },
                event);
 }
@@ -148,7 +166,7 @@ void PlayerCore::Flush() {
 void PlayerCore::Project() {
     // The title panel: the start-up title (bold from then on) until a movie has loaded.
     const bool loaded = movie && movie->Loaded;
-    model.titleCaption = loaded ? movie->Title : startupTitle;
+    model.titleCaption = loaded ? movie->Title + movie->DvdPlace : startupTitle;
     model.titleBold = !startupTitle.isEmpty();
     model.closeButtonEnabled = !closeButtonUsed_;
     // The slider shows the graph's volume, which moving it sets.
@@ -338,6 +356,8 @@ void PlayerCore::StartupSequence() {
     if (!file.isEmpty()) OpenFromCommandLine(file);
     // 21: after the command-line file, which therefore comes first.
     LoadPlaylistFile(*this);
+    // Discs are watched once the settings that say what an arrival does are read.
+    if (platform.volumes) platform.volumes->Start();
 }
 
 Bounds PlayerCore::CentredBounds(const ScreenRect& area, int width, int height) {

@@ -47,6 +47,7 @@ class FileTypeAssociations;
 class InstanceGuard;
 class Power;
 class Languages;
+class VolumeMonitor;
 class PlayerCore;
 
 // Shows the preferences dialog modally over the main window.
@@ -79,6 +80,8 @@ struct Platform {
     FileTypeAssociations* fileTypes = nullptr;
     // The user interface's languages; null: the built-in one only.
     Languages* languages = nullptr;
+    // Discs arriving and leaving; null: none are watched.
+    VolumeMonitor* volumes = nullptr;
     // The countdown's timers; QTimer when not given.
     TimerFactory makeTimer{};
 };

@@ -272,6 +272,7 @@ void CloseMovie(PlayerCore& w) {
     w.ui->MovieClosed = true;
     w.ui->PlayButtonPauses = false;
     movie.DvdMode = false;
+    movie.DvdPlace.clear();
     // 6
     SetProgressMin(w, 0);
     SetProgressPos(w, 0);

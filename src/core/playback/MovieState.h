@@ -28,6 +28,8 @@ struct MovieState {
     // its title instead of the logo.
     bool Loaded = false;
     bool DvdMode = false;
+    // Where the DVD navigator is, after the title in the title panel: " (chapter: 2)".
+    QString DvdPlace;
     double Rate = 0;
     QString FourCC;
     std::int16_t Brightness = 0;
