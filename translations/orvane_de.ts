@@ -86,6 +86,25 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
 </context>
 <context>
+    <name>ov::Dvd</name>
+    <message>
+        <source>No DVD disk found</source>
+        <translation>Keine DVD gefunden</translation>
+    </message>
+    <message>
+        <source>No DVD information found</source>
+        <translation>Keine DVD-Informationen gefunden</translation>
+    </message>
+    <message>
+        <source> (title: %1)</source>
+        <translation> (Titel: %1)</translation>
+    </message>
+    <message>
+        <source> (chapter: %1)</source>
+        <translation> (Kapitel: %1)</translation>
+    </message>
+</context>
+<context>
     <name>ov::ErrorDialog</name>
     <message>
         <source>CRASH? :&apos;(</source>
@@ -453,7 +472,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
         <source>On-video text color:</source>

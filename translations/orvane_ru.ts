@@ -86,6 +86,25 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
 </context>
 <context>
+    <name>ov::Dvd</name>
+    <message>
+        <source>No DVD disk found</source>
+        <translation>DVD-диск не найден</translation>
+    </message>
+    <message>
+        <source>No DVD information found</source>
+        <translation>Сведения о DVD не найдены</translation>
+    </message>
+    <message>
+        <source> (title: %1)</source>
+        <translation> (раздел: %1)</translation>
+    </message>
+    <message>
+        <source> (chapter: %1)</source>
+        <translation> (глава: %1)</translation>
+    </message>
+</context>
+<context>
     <name>ov::ErrorDialog</name>
     <message>
         <source>CRASH? :&apos;(</source>
@@ -453,7 +472,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="vanished">...</translation>
     </message>
     <message>
         <source>On-video text color:</source>

@@ -1,5 +1,7 @@
 #include "ui/PreferencesDialog.h"
 
+#include "core/app/UiLanguage.h"
+
 #include "core/actions/ActionRegistry.h"
 #include "core/app/PlayerCore.h"
 #include "core/app/Preferences.h"
@@ -217,7 +219,7 @@ PreferencesDialog::PreferencesDialog(PlayerCore& core, QWidget* parent, QString 
 
     // The language first, so that the texts below are set in it.
     if (languagesFolder.isEmpty())
-        languagesFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Langs/");
+        languagesFolder = LanguageFolder();
     int language = 0;
     const QStringList names = PrepareLanguages(core_, languagesFolder, language);
     chklstboxLngList->addItems(names);

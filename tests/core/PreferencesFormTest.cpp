@@ -406,6 +406,8 @@ TEST(PreferencesApply, TheLanguageListSelectsTheStoredLanguage) {
     for (const auto& [stored, shown] : cases) {
         Started s;
         s.window->config->ovLang = static_cast<std::uint16_t>(stored);
+        s.languages.scans.clear(); // the start-up's own scan and activation
+        s.languages.activated.clear();
         int position = -1;
         const QStringList names = PrepareLanguages(*s.window, "/opt/ov/Langs/", position);
         EXPECT_EQ(names, (QStringList{"English", "Deutsch", "Русский"}));

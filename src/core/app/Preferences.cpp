@@ -1,4 +1,5 @@
 #include "core/app/Preferences.h"
+#include "core/app/UiLanguage.h"
 
 #include "core/app/PlayerCore.h"
 #include "core/system/DebugLog.h"
@@ -23,7 +24,7 @@ QStringList PrepareLanguages(PlayerCore& w, const QString& folder, int& position
     languages->Scan(folder, QStringLiteral("*.lng"));
     QStringList names;
     for (int i = 0; i < languages->Count(); ++i) names << languages->Name(i);
-    position = w.config->ovLang < languages->Count() ? w.config->ovLang : 0;
+    position = LanguagePosition(*languages, w.config->ovLang);
     languages->Activate(languages->Id(position));
     return names;
 }

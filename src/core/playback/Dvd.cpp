@@ -7,6 +7,7 @@
 #include "ports/MediaGraph.h"
 #include "ports/VolumeMonitor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace ov {
@@ -52,12 +53,12 @@ void dvd_searchForDVD(PlayerCore& w) {
     if (w.ui->DvdDrive.isEmpty() && w.platform.volumes && !w.platform.volumes->Watching())
         w.ui->DvdDrive = FindMountedDvd(w.platform.volumes->MountedVolumes()).left(kDriveTextWidth);
     if (w.ui->DvdDrive.isEmpty()) {
-        ShowOverlayText(w, QStringLiteral("No DVD disk found"), 3, 0);
+        ShowOverlayText(w, QCoreApplication::translate("ov::Dvd", "No DVD disk found"), 3, 0);
         return;
     }
     const QString ifo = IfoPath(w.ui->DvdDrive);
     if (!FileExistsNotDir(ifo)) {
-        ShowOverlayText(w, QStringLiteral("No DVD information found"), 3, 0);
+        ShowOverlayText(w, QCoreApplication::translate("ov::Dvd", "No DVD information found"), 3, 0);
         return;
     }
     InitializeMovie(w, ifo);
@@ -76,13 +77,13 @@ void dvd_prevChapter(PlayerCore& w) {
 }
 
 void FilterGraph1DVDTitleChange(PlayerCore& w, int title) {
-    w.movie->DvdPlace = QStringLiteral(" (title: %1)").arg(title);
+    w.movie->DvdPlace = QCoreApplication::translate("ov::Dvd", " (title: %1)").arg(title);
     w.MarkChanged();
 }
 
 // The navigator keeps playing: a title set's VOB files are slices of it, not its chapters.
 void FilterGraph1DVDChapterStart(PlayerCore& w, int chapter) {
-    w.movie->DvdPlace = QStringLiteral(" (chapter: %1)").arg(chapter);
+    w.movie->DvdPlace = QCoreApplication::translate("ov::Dvd", " (chapter: %1)").arg(chapter);
     w.MarkChanged();
 }
 
