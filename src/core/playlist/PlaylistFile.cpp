@@ -54,6 +54,9 @@ void LoadPlaylistFile(PlayerCore& w) {
     for (const QString& path : paths) {
         // A relative line would be read against whatever folder the player was started in.
         if (!QDir::isAbsolutePath(path) || !FileExistsNotDir(path)) continue;
+        // Listed once, like every way into the list: else the command line's file would come
+        // back a second time and the saved list grow at every start.
+        if (w.playlist.IndexOfPath(path) >= 0) continue;
         if (refused > 0 || !AppendPlaylistPath(w, path)) ++refused;
     }
     if (refused > 0)
