@@ -10,6 +10,7 @@ BUILD=${1:-build}
 CYCLES=${2:-1000}
 exec python3 - "$BUILD/orvane-player" "$BUILD/fixtures" "$CYCLES" <<'PY'
 import os, sys, time
+sys.dont_write_bytecode = True
 sys.path.insert(0, "tests/system")
 import playerrun
 
