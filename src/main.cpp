@@ -14,6 +14,7 @@
 #include "adapters/qt/QtShell.h"
 #include "adapters/qt/QtTray.h"
 #include "core/app/PlayerCore.h"
+#include "core/playback/Screenshots.h"
 #include "core/system/DebugLog.h"
 #include "core/system/CpuCaps.h"
 #include "ui/OrvaneApplication.h"
@@ -23,7 +24,38 @@
 #include "ui/FileInfoDialog.h"
 #include "ui/PreferencesDialog.h"
 
+#include <QSocketNotifier>
 #include <X11/Xlib.h>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_saveSignal[2] = {-1, -1};
+
+// Test seam: with ORVANE_SAVE_ON_SIGUSR1=1 each SIGUSR1 makes the player save what it saves at
+// exit, without closing, and take a screenshot to file, so a test script can kill it around
+// each save. The handler only wakes the event loop.
+void WatchSaveSignal(QObject* parent, std::function<void()> save) {
+    if (qEnvironmentVariableIntValue("ORVANE_SAVE_ON_SIGUSR1") == 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_saveSignal) != 0) return;
+    auto* notifier = new QSocketNotifier(g_saveSignal[1], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [save = std::move(save)] {
+        char byte;
+        if (::read(g_saveSignal[1], &byte, 1) == 1) save();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(g_saveSignal[0], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGUSR1, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Video sinks may talk to the X server from their own threads.
@@ -79,6 +111,11 @@ int main(int argc, char** argv) {
     ov::PlayerCore core(platform, arguments);
     form.SetCore(&core);
 
+    WatchSaveSignal(&form, [&core] {
+        if (!core.Accepting()) return;
+        core.SaveExitState();
+        ov::msc_SnapshotToFile(core);
+    });
     core.FormCreate();
     form.show();
     const int rc = app.exec();

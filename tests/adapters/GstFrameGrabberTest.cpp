@@ -2,17 +2,21 @@
 #include "adapters/gst/GstMediaGraph.h"
 #include "adapters/gst/GstVideoWidget.h"
 #include "adapters/qt/QtClipboard.h"
+#include "core/system/AtomicFile.h"
 #include "support/TestSupport.h"
 #include "support/Waiting.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
@@ -202,6 +206,32 @@ TEST(GstFrameGrabber, WritesARealJpegFile) {
     EXPECT_NEAR(qBlue(pixel), bgrx[0], 12);
 
     EXPECT_NE(grabber.WriteJpeg(frame, dir.filePath("missing/shot.jpg"), 90), "");
+}
+
+TEST(GstFrameGrabber, AStarvedWriteSaysWhyAndKeepsTheOldPicture) {
+    REQUIRE_FIXTURE(clip, "clip-2s.mp4");
+    GstFrameGrabber grabber;
+    const Frame frame = grabber.GrabFrame(clip, 1.0, 0, 0);
+    ASSERT_FALSE(frame.IsEmpty());
+    struct Case {
+        AtomicFileFault fault;
+        int error;
+    } cases[] = {{AtomicFileFault::ReadOnly, EACCES}, {AtomicFileFault::DiskFull, ENOSPC}};
+    for (const Case& k : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("shot.jpg");
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        SetAtomicFileFaultForTesting(k.fault);
+        const QString error = grabber.WriteJpeg(frame, file, 90);
+        SetAtomicFileFaultForTesting(AtomicFileFault::None);
+        EXPECT_EQ(error, "Cannot write " + file + ": " + QString::fromLocal8Bit(std::strerror(k.error)));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old picture");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shot.jpg"});
+    }
 }
 
 TEST(QtClipboard, TheImageRoundTrips) {

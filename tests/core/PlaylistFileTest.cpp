@@ -104,6 +104,22 @@ TEST(PlaylistFile, LoadSkipsMissingFilesAndKeepsFolders) {
     EXPECT_FALSE(h.window->movie->Opened);
 }
 
+TEST(PlaylistFile, AFileAlreadyListedIsNotListedAgain) {
+    // The command line's file is listed first; the saved list holds it too, twice.
+    Remembering h;
+    const QString movie = h.home.filePath("m.avi");
+    const QString other = h.home.filePath("o.avi");
+    Touch(movie);
+    Touch(other);
+    ASSERT_TRUE(AppendPlaylistEntry(*h.window, movie));
+    WriteBytes(h.File(), (movie + "\r\n" + other + "\r\n" + movie + "\r\n").toUtf8());
+    LoadPlaylistFile(*h.window);
+    EXPECT_EQ(EntryPaths(*h.window), (QStringList{movie, other}));
+    SavePlaylistFile(*h.window);
+    EXPECT_EQ(ReadBytes(h.File()), (movie + "\r\n" + other + "\r\n").toUtf8())
+        << "a list saved at every start does not grow";
+}
+
 TEST(PlaylistFile, RoundTripThroughExitAndStart) {
     Harness h;
     h.window->FormCreate();
@@ -185,10 +201,12 @@ TEST(PlaylistFile, FailedWriteKeepsTheOldFileAndIsLogged) {
 
 TEST(PlaylistFile, FullListStopsTheLoadWithOneLine) {
     Remembering h;
-    const QString movie = h.home.filePath("m.avi");
-    Touch(movie);
     QByteArray text;
-    for (int i = 0; i < kPlaylistSlots + 5; ++i) text += (movie + "\r\n").toUtf8();
+    for (int i = 0; i < kPlaylistSlots + 5; ++i) {
+        const QString movie = h.home.filePath(QStringLiteral("m%1.avi").arg(i));
+        Touch(movie);
+        text += (movie + "\r\n").toUtf8();
+    }
     WriteBytes(h.File(), text);
     LoadPlaylistFile(*h.window);
     EXPECT_EQ(h.window->playlist.Count(), kPlaylistSlots);

@@ -1,10 +1,12 @@
 #include "adapters/gst/GstFrameGrabber.h"
 
+#include "core/system/AtomicFile.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -165,15 +167,16 @@ QString GstFrameGrabber::WriteJpeg(const Frame& frame, const QString& fileName, 
     // B, G, R, X in memory is Qt's RGB32 on a little-endian machine.
     const QImage image(reinterpret_cast<const uchar*>(frame.pixels.constData()), frame.width,
                        frame.height, frame.stride, QImage::Format_RGB32);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QImageWriter writer(&file, "jpeg");
+    // Encoded in memory first, then replaced the way every other file is, so a full disk or a
+    // kill leaves no half-written picture and the reason is the system's.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(quality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit()) return file.errorString();
+    if (!writer.write(image)) return writer.errorString();
+    AtomicFile file(fileName);
+    if (!file.Open() || !file.Write(encoded.data()) || !file.Commit())
+        return "Cannot write " + fileName + ": " + file.ErrorText();
     return {};
 }
 

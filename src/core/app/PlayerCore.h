@@ -191,6 +191,10 @@ public:
     std::unique_ptr<FolderScanner> folderScanner;
     // The current drop found the playlist full and said so.
     bool playlistFullReported = false;
+    // A save of the playlist file or of MediaCache.xml failed and the user was told; a later
+    // failure of the same file is only logged.
+    bool playlistSaveFailureReported = false;
+    bool resumeSaveFailureReported = false;
     // Gone with the core: work finished off the UI thread checks it before touching the core.
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 

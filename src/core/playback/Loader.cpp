@@ -213,6 +213,8 @@ void FinishLoading(PlayerCore& w) {
                     movie.Title + " [" + FormatRefTime(false, movie.StopTime) + "] (" +
                         w.mediaSummary.FileFormat + ", " + movie.FourCC + ")",
                     4, 14);
+    // The end of a load that worked, for whoever reads the log (the system tests wait for it).
+    DebugLog("Loaded " + Quoted(path) + ".");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "core/app/Error.h"
 #include "core/app/PlayerCore.h"
+#include "core/app/Product.h"
 #include "core/app/ProgramFolder.h"
 #include "core/config/XmlPathDocument.h"
 #include "core/playback/Loader.h"
 #include "core/system/AtomicFile.h"
 #include "core/system/DebugLog.h"
+#include "ports/Dialogs.h"
 #include "ports/MediaGraph.h"
 
 #include <QFile>
@@ -84,6 +86,7 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
     // The serializer of the settings file writes the same layout: UTF-8, CR LF, two spaces.
     XmlPathDocument out(QString(), QStringLiteral("MEDIACACHE"));
     pugi::xml_document& doc = out.Document();
+    QString keptCopy;
     if (QFileInfo::exists(fileName_)) {
         const QString problem = Load(fileName_, doc);
         if (!problem.isEmpty()) {
@@ -91,7 +94,10 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
             const QString copy = DamagedCopyName(fileName_);
             DebugLog("*FAIL* " + fileName_ + " " + problem + "; kept as " + copy +
                      ", starting a new one.");
-            if (!QFile::rename(fileName_, copy))
+            // Copied, not moved: should the new file fail to be written, the old one stays.
+            if (QFile::copy(fileName_, copy))
+                keptCopy = copy;
+            else
                 DebugLog("*FAIL* cannot keep " + fileName_ + " as " + copy + ".");
             doc.reset();
             doc.append_child("MEDIACACHE");
@@ -109,7 +115,13 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
     // A movie whose length changed (re-encoded, a download completed) takes the new values.
     SetSeconds(entry, "PlayPos", seconds);
     SetSeconds(entry, "Duration", lengthSeconds);
-    WriteFileAtomically(fileName_, out.Serialize());
+    try {
+        WriteFileAtomically(fileName_, out.Serialize());
+    } catch (...) {
+        // The damaged file is still there; a copy per failed save would pile up.
+        if (!keptCopy.isEmpty()) QFile::remove(keptCopy);
+        throw;
+    }
 }
 
 std::optional<RefTime> ResumeCache::Find(const QString& path, RefTime currentLength) const {
@@ -143,6 +155,13 @@ void SaveCurrentVideoPos(PlayerCore& w) {
             .Save(w.movie->FullPath, w.position->CurrentPosition(), w.position->StopPosition());
     } catch (const std::exception& e) {
         DebugLog(QStringLiteral("*FAIL* ") + QString::fromUtf8(e.what()));
+        if (w.resumeSaveFailureReported) return;
+        w.resumeSaveFailureReported = true;
+        w.platform.dialogs.MessageBox(
+            QStringLiteral("Orvane Player could not save the place in the movie:\n%1\n\n"
+                           "MediaCache.xml stays as it was.")
+                .arg(QString::fromUtf8(e.what())),
+            ProductName());
     }
 }
 

@@ -1,10 +1,12 @@
 #include "core/playlist/PlaylistFile.h"
 
 #include "core/app/PlayerCore.h"
+#include "core/app/Product.h"
 #include "core/playback/Loader.h"
 #include "core/playlist/PlaylistOps.h"
 #include "core/system/AtomicFile.h"
 #include "core/system/DebugLog.h"
+#include "ports/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,9 @@ void LoadPlaylistFile(PlayerCore& w) {
     for (const QString& path : paths) {
         // A relative line would be read against whatever folder the player was started in.
         if (!QDir::isAbsolutePath(path) || !FileExistsNotDir(path)) continue;
+        // Listed once, like every way into the list: else the command line's file would come
+        // back a second time and the saved list grow at every start.
+        if (w.playlist.IndexOfPath(path) >= 0) continue;
         if (refused > 0 || !AppendPlaylistPath(w, path)) ++refused;
     }
     if (refused > 0)
@@ -75,8 +80,15 @@ void SavePlaylistFile(PlayerCore& w) {
     }
     const QString name = PlaylistFilePath(w);
     AtomicFile file(name);
-    if (!file.Open() || !file.Write(ComposePlaylistText(paths)) || !file.Commit())
-        DebugLog("FAIL: cannot save the playlist to " + name + ": " + file.ErrorText());
+    if (file.Open() && file.Write(ComposePlaylistText(paths)) && file.Commit()) return;
+    DebugLog("FAIL: cannot save the playlist to " + name + ": " + file.ErrorText());
+    if (w.playlistSaveFailureReported) return;
+    w.playlistSaveFailureReported = true;
+    w.platform.dialogs.MessageBox(
+        QStringLiteral("Orvane Player could not save the playlist:\nCannot write %1: %2\n\n"
+                       "The playlist file stays as it was.")
+            .arg(name, file.ErrorText()),
+        ProductName());
 }
 
 } // namespace ov

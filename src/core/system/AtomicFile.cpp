@@ -15,6 +15,14 @@ namespace {
 
 QString g_writeDevice; // tests only
 
+// Read once, before main, so a test can starve a player running in a process of its own.
+AtomicFileFault FaultFromEnvironment() {
+    if (qEnvironmentVariableIntValue("ORVANE_FAULT_DISKFULL") != 0) return AtomicFileFault::DiskFull;
+    if (qEnvironmentVariableIntValue("ORVANE_FAULT_READONLY") != 0) return AtomicFileFault::ReadOnly;
+    return AtomicFileFault::None;
+}
+AtomicFileFault g_fault = FaultFromEnvironment();
+
 // The system's own words for an error number; Qt's texts lose them ("Unknown error") when a
 // write stops part way, as it does on a full disk.
 QString SystemErrorText(int code) {
@@ -41,6 +49,11 @@ AtomicFile::AtomicFile(const QString& path) : impl_(std::make_unique<Impl>(path)
 AtomicFile::~AtomicFile() = default;
 
 bool AtomicFile::Open() {
+    if (g_fault == AtomicFileFault::ReadOnly) {
+        // What a folder the user may not write gives; root writes there all the same.
+        impl_->error = SystemErrorText(EACCES);
+        return false;
+    }
     if (!impl_->file.open(QIODevice::WriteOnly)) {
         impl_->error = impl_->file.errorString();
         return false;
@@ -56,6 +69,10 @@ bool AtomicFile::Open() {
 }
 
 bool AtomicFile::Write(const QByteArray& bytes) {
+    if (g_fault == AtomicFileFault::DiskFull && !bytes.isEmpty()) {
+        impl_->error = SystemErrorText(ENOSPC);
+        return false;
+    }
     // Straight to the descriptor, so the reason of a failure is the system's.
     const int fd = impl_->device >= 0 ? impl_->device : impl_->file.handle();
     const char* data = bytes.constData();
@@ -113,6 +130,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 
 void SetAtomicFileWriteDeviceForTesting(const QString& device) {
     g_writeDevice = device;
+}
+
+void SetAtomicFileFaultForTesting(AtomicFileFault fault) {
+    g_fault = fault;
 }
 
 } // namespace ov

@@ -36,4 +36,11 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // for a disk that fills up). An empty name restores normal writing.
 void SetAtomicFileWriteDeviceForTesting(const QString& device);
 
+// Tests only: every AtomicFile fails as it would in a folder the user may not write (at Open,
+// "Permission denied") or on a full disk (at Write, "No space left on device"). A player in a
+// process of its own takes it from its environment: ORVANE_FAULT_READONLY=1 or
+// ORVANE_FAULT_DISKFULL=1.
+enum class AtomicFileFault { None, ReadOnly, DiskFull };
+void SetAtomicFileFaultForTesting(AtomicFileFault fault);
+
 } // namespace ov
