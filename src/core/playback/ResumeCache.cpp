@@ -100,6 +100,9 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
         doc.append_child("MEDIACACHE");
     }
 
+    // The writer drops what XML cannot hold (control characters in a damaged id): look for the
+    // entry among the ids as they will be written, or the one found next time is another.
+    (void)out.Serialize();
     const QByteArray id = path.toUtf8();
     pugi::xml_node entry = FindEntry(doc.document_element(), id);
     if (!entry) {
