@@ -85,7 +85,13 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
     XmlPathDocument out(QString(), QStringLiteral("MEDIACACHE"));
     pugi::xml_document& doc = out.Document();
     if (QFileInfo::exists(fileName_)) {
-        const QString problem = Load(fileName_, doc);
+        QString problem = Load(fileName_, doc);
+        if (problem.isEmpty()) {
+            // The writer drops what XML cannot hold (a control character in an id, a root whose
+            // name is no name): clean first, so the entry found is the one written.
+            (void)out.Serialize();
+            if (!doc.document_element()) problem = QStringLiteral("has a root XML cannot hold");
+        }
         if (!problem.isEmpty()) {
             // Its entries cannot be read back, but the user may want them: keep it aside.
             const QString copy = DamagedCopyName(fileName_);
@@ -100,9 +106,6 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
         doc.append_child("MEDIACACHE");
     }
 
-    // The writer drops what XML cannot hold (control characters in a damaged id): look for the
-    // entry among the ids as they will be written, or the one found next time is another.
-    (void)out.Serialize();
     const QByteArray id = path.toUtf8();
     pugi::xml_node entry = FindEntry(doc.document_element(), id);
     if (!entry) {
