@@ -294,21 +294,20 @@ TEST(AviTags, ReadsFilesAndRefusesWhatIsNoFile) {
     EXPECT_FALSE(file.Eof());
 }
 
-// The fuzzer's seeds and every input it ever crashed on, read as files; then the generated clips.
+// The fuzzer's corpus (seeds and every input it ever crashed on), read as files; then the
+// generated clips.
 TEST(AviTags, ReplaysTheFuzzCorpusAndTheClips) {
     QStringList files;
-    for (const char* folder : {"seeds", "regressions"}) {
-        const QDir dir(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fuzz/avi-tags/") + folder);
-        for (const QString& name : dir.entryList(QDir::Files))
-            files << dir.filePath(name);
-    }
+    const QDir dir(QStringLiteral(ORVANE_SOURCE_DIR "/tests/corpus/avi-tags"));
+    for (const QString& name : dir.entryList(QDir::Files))
+        files << dir.filePath(name);
     ASSERT_FALSE(files.isEmpty());
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         const AviTags tags(path);
         EXPECT_NE(tags.status, AviTags::OpenFailed);
     }
-    EXPECT_EQ(AviTags(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fuzz/avi-tags/seeds/info.avi")).Name,
+    EXPECT_EQ(AviTags(QStringLiteral(ORVANE_SOURCE_DIR "/tests/corpus/avi-tags/info.avi")).Name,
               "My film");
 
     REQUIRE_FIXTURE(tagged, "tagged-2s.avi");

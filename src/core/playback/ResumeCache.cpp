@@ -88,7 +88,13 @@ void ResumeCache::Save(const QString& path, RefTime position, RefTime length) co
     pugi::xml_document& doc = out.Document();
     QString keptCopy;
     if (QFileInfo::exists(fileName_)) {
-        const QString problem = Load(fileName_, doc);
+        QString problem = Load(fileName_, doc);
+        if (problem.isEmpty()) {
+            // The writer drops what XML cannot hold (a control character in an id, a root whose
+            // name is no name): clean first, so the entry found is the one written.
+            (void)out.Serialize();
+            if (!doc.document_element()) problem = QStringLiteral("has a root XML cannot hold");
+        }
         if (!problem.isEmpty()) {
             // Its entries cannot be read back, but the user may want them: keep it aside.
             const QString copy = DamagedCopyName(fileName_);

@@ -14,12 +14,19 @@
 
 namespace ov {
 
+namespace {
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+} // namespace
+
 QStringList ParsePlaylistText(const QByteArray& bytes) {
     QStringList paths;
-    for (QByteArray line : bytes.split('\n')) {
+    // A byte-order mark starts the file, not a path: one inside a line is part of the name.
+    const QByteArray text = bytes.startsWith(kUtf8Bom) ? bytes.mid(3) : bytes;
+    for (QByteArray line : text.split('\n')) {
         if (line.endsWith('\r')) line.chop(1);
         if (line.isEmpty()) continue;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString path = utf8(line);
         if (utf8.hasError()) path = QString::fromLatin1(line);
         if (!path.isEmpty()) paths << path;
@@ -29,6 +36,8 @@ QStringList ParsePlaylistText(const QByteArray& bytes) {
 
 QByteArray ComposePlaylistText(const QStringList& paths) {
     QByteArray text;
+    // Else the reader would take the first name's own mark for the file's.
+    if (!paths.isEmpty() && paths.first().startsWith(QChar(0xFEFF))) text = kUtf8Bom;
     for (const QString& path : paths) text += path.toUtf8() + "\r\n";
     return text;
 }
