@@ -492,7 +492,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Playlists</source>
-        <translation>Wiedergabelisten</translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Background color:</source>
@@ -536,7 +536,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Resize window to movie bounds</source>
-        <translation>Fenster an die Filmgröße anpassen</translation>
+        <translation>An Filmgröße anpassen</translation>
     </message>
     <message>
         <source>Switch to fullscreen</source>
@@ -548,7 +548,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Seek to last playing position</source>
-        <translation>An der letzten Stelle fortsetzen</translation>
+        <translation>Ab letzter Position</translation>
     </message>
     <message>
         <source>Disable screensaver</source>
@@ -572,7 +572,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Rewind on playback finish</source>
-        <translation>Am Ende zum Anfang zurückspulen</translation>
+        <translation>Am Ende zurückspulen</translation>
     </message>
     <message>
         <source>Remember last movie</source>
@@ -608,7 +608,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Hide mouse after</source>
-        <translation>Mauszeiger ausblenden nach</translation>
+        <translation>Ausblenden nach</translation>
     </message>
     <message>
         <source>second(s) of</source>
@@ -624,7 +624,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Move window</source>
-        <translation>Fenster verschieben</translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Mute sound</source>
@@ -672,7 +672,7 @@ Die Einstellungsdatei bleibt unverändert; die Änderungen dieser Sitzung gehen 
     </message>
     <message>
         <source>Play speed</source>
-        <translation>Wiedergabegeschwindigkeit</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Reverse wheel direction</source>

@@ -380,7 +380,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Список воспроизведения</translation>
+        <translation>Плейлист</translation>
     </message>
     <message>
         <source>Events</source>
@@ -436,7 +436,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Left button, double click</source>
-        <translation>Левая кнопка, двойной щелчок</translation>
+        <translation>Двойной щелчок</translation>
     </message>
     <message>
         <source>Middle button</source>
@@ -452,7 +452,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Do not show in full screen mode</source>
-        <translation>Не показывать в полноэкранном режиме</translation>
+        <translation>Скрывать в полноэкранном режиме</translation>
     </message>
     <message>
         <source>Show in window mode</source>
@@ -536,11 +536,11 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Resize window to movie bounds</source>
-        <translation>Подгонять окно под размер фильма</translation>
+        <translation>Окно по размеру фильма</translation>
     </message>
     <message>
         <source>Switch to fullscreen</source>
-        <translation>Переходить в полноэкранный режим</translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Start playback</source>
@@ -548,7 +548,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Seek to last playing position</source>
-        <translation>Продолжать с места остановки</translation>
+        <translation>С места остановки</translation>
     </message>
     <message>
         <source>Disable screensaver</source>
@@ -560,7 +560,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Reverse playback time</source>
-        <translation>Показывать оставшееся время</translation>
+        <translation>Оставшееся время</translation>
     </message>
     <message>
         <source>Pause video when minimized</source>
@@ -568,11 +568,11 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Play/pause on in/active window</source>
-        <translation>Пауза при переходе в другое окно</translation>
+        <translation>Пауза в неактивном окне</translation>
     </message>
     <message>
         <source>Rewind on playback finish</source>
-        <translation>Перематывать в начало по окончании</translation>
+        <translation>В начало по окончании</translation>
     </message>
     <message>
         <source>Remember last movie</source>
@@ -608,7 +608,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Hide mouse after</source>
-        <translation>Скрывать указатель через</translation>
+        <translation>Скрывать через</translation>
     </message>
     <message>
         <source>second(s) of</source>
@@ -624,15 +624,15 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Move window</source>
-        <translation>Перемещать окно</translation>
+        <translation>Двигать окно</translation>
     </message>
     <message>
         <source>Mute sound</source>
-        <translation>Выключать звук</translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Window / Fullscreen</source>
-        <translation>Окно / полный экран</translation>
+        <translation>Окно/весь экран</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -640,7 +640,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Open a new movie</source>
-        <translation>Открыть новый фильм</translation>
+        <translation>Открыть фильм</translation>
     </message>
     <message>
         <source>Sound volume</source>
@@ -672,7 +672,7 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Play speed</source>
-        <translation>Скорость воспроизведения</translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Reverse wheel direction</source>
@@ -680,11 +680,11 @@ The settings file stays as it was; the changes made in this session are not kept
     </message>
     <message>
         <source>Show/hide control panel</source>
-        <translation>Показать/скрыть панель управления</translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Show/hide all panels</source>
-        <translation>Показать/скрыть все панели</translation>
+        <translation>Все панели</translation>
     </message>
     <message>
         <source>Oops...</source>

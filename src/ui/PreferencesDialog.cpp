@@ -394,27 +394,27 @@ void PreferencesDialog::BuildPlaylist(QWidget* page) {
 }
 
 void PreferencesDialog::BuildEvents(QWidget* page) {
-    QGroupBox* load = Group(page, 4, 0, 206, 150);
+    QGroupBox* load = Group(page, 4, 0, 210, 150);
     Text(load, QT_TR_NOOP("On load file"));
     chkChangeWindowUnderMovie = Check(load, "chkChangeWindowUnderMovie",
-                                      QT_TR_NOOP("Resize window to movie bounds"), 10, 22);
+                                      QT_TR_NOOP("Resize window to movie bounds"), 6, 22);
     chkTurnFullScreen =
-        Check(load, "chkTurnFullScreen", QT_TR_NOOP("Switch to fullscreen"), 10, 46);
-    chkBeginPlay = Check(load, "chkBeginPlay", QT_TR_NOOP("Start playback"), 10, 70);
+        Check(load, "chkTurnFullScreen", QT_TR_NOOP("Switch to fullscreen"), 6, 46);
+    chkBeginPlay = Check(load, "chkBeginPlay", QT_TR_NOOP("Start playback"), 6, 70);
     chkSeekToLatestStop =
-        Check(load, "chkSeekToLatestStop", QT_TR_NOOP("Seek to last playing position"), 10, 94);
-    chkDisableSS = Check(load, "chkDisableSS", QT_TR_NOOP("Disable screensaver"), 10, 118);
+        Check(load, "chkSeekToLatestStop", QT_TR_NOOP("Seek to last playing position"), 6, 94);
+    chkDisableSS = Check(load, "chkDisableSS", QT_TR_NOOP("Disable screensaver"), 6, 118);
 
-    QGroupBox* misc = Group(page, 214, 0, 206, 150);
+    QGroupBox* misc = Group(page, 216, 0, 204, 150);
     Text(misc, QT_TR_NOOP("Miscellaneous"));
-    chkMultipleInst = Check(misc, "chkMultipleInst", QT_TR_NOOP("Allow multiple instances"), 10, 22);
-    chkRvrsPbTime = Check(misc, "chkRvrsPbTime", QT_TR_NOOP("Reverse playback time"), 10, 46);
+    chkMultipleInst = Check(misc, "chkMultipleInst", QT_TR_NOOP("Allow multiple instances"), 6, 22);
+    chkRvrsPbTime = Check(misc, "chkRvrsPbTime", QT_TR_NOOP("Reverse playback time"), 6, 46);
     chkPauseWhenMinimized =
-        Check(misc, "chkPauseWhenMinimized", QT_TR_NOOP("Pause video when minimized"), 10, 70);
+        Check(misc, "chkPauseWhenMinimized", QT_TR_NOOP("Pause video when minimized"), 6, 70);
     chkAutoPPWhenInActive =
-        Check(misc, "chkAutoPPWhenInActive", QT_TR_NOOP("Play/pause on in/active window"), 10, 94);
+        Check(misc, "chkAutoPPWhenInActive", QT_TR_NOOP("Play/pause on in/active window"), 6, 94);
     chkRewindPBOnFinish =
-        Check(misc, "chkRewindPBOnFinish", QT_TR_NOOP("Rewind on playback finish"), 10, 118);
+        Check(misc, "chkRewindPBOnFinish", QT_TR_NOOP("Rewind on playback finish"), 6, 118);
 
     QGroupBox* close = Group(page, 4, 154, 416, 94);
     Text(close, QT_TR_NOOP("On close program"));
