@@ -6,7 +6,7 @@
 # Seeds: tests/corpus/<target>/ and the tests' own fixtures; the dictionary is
 # tests/fuzz/<target>.dict. A finding is written into tests/corpus/<target>/, which the unit
 # test fuzz-corpus.<target> replays under the normal build: commit it with the fix.
-# Exits non-zero when any target found something.
+# FUZZ_JOBS=N runs N targets at once. Exits non-zero when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,20 +32,33 @@ seeds() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=()
-for target in "${TARGETS[@]}"; do
-  corpus=tests/corpus/$target
+# One target: its corpus and seeds into a work folder of its own, then the run; <target>.rc
+# says whether it found something.
+fuzz_one() {
+  local target=$1 corpus=tests/corpus/$1 max_len=16384
   mkdir -p "$work/$target"
   cp "$corpus"/* "$work/$target"/
   for f in $(seeds "$target"); do cp "$f" "$work/$target"/; done
-  max_len=16384
   [[ $target == avi-tags ]] && max_len=262144 # whole generated clips
+  local rc=0
+  "$BUILD/$target-fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len=$max_len -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -dict="tests/fuzz/$target.dict" \
+    -artifact_prefix="$corpus/" "$work/$target" 2>"$work/$target.log" || rc=$?
+  echo $rc >"$work/$target.rc"
+}
+
+# FUZZ_JOBS targets at a time (default 1).
+for target in "${TARGETS[@]}"; do
+  while [[ $(jobs -rp | wc -l) -ge ${FUZZ_JOBS:-1} ]]; do wait -n || true; done
   echo "== $target: $SECONDS_TO_RUN s"
-  if ! "$BUILD/$target-fuzz" -max_total_time="$SECONDS_TO_RUN" -max_len=$max_len -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -dict="tests/fuzz/$target.dict" \
-      -artifact_prefix="$corpus/" "$work/$target" 2>"$work/$target.log"; then
-    failed+=("$target")
-  fi
+  fuzz_one "$target" &
+done
+wait
+
+failed=()
+for target in "${TARGETS[@]}"; do
+  [[ $(cat "$work/$target.rc" 2>/dev/null) == 0 ]] || failed+=("$target")
+  echo "== $target"
   # The summary, and a finding's report in full.
   if [[ " ${failed[*]} " == *" $target "* ]]; then
     tail -n 60 "$work/$target.log"

@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ov::SaveAutosave(context, *first, state);
     FUZZ_CHECK(dialogs.messages.isEmpty(), dialogs.Texts().join('\n'));
     FUZZ_CHECK(!context.damaged, "the save left the file damaged");
+    ov::fuzz::KeepOutput(folder + ov::kConfigFileName);
 
     // What the exit writes from the window rather than from the record.
     ov::Config expected = *first;

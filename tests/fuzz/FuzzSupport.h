@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets and the replay of their corpora under the normal build.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -28,6 +29,16 @@ inline const QString& ScratchFolder() {
     }();
     static const QString path = dir->path() + '/';
     return path;
+}
+
+// With ORVANE_FUZZ_OUTPUTS set to a folder, a copy of each file the player wrote goes there, so
+// a strict XML reader outside the program can check what the writer made of every input.
+inline void KeepOutput(const QString& fileName) {
+    static const QString folder = qEnvironmentVariable("ORVANE_FUZZ_OUTPUTS");
+    static int count = 0;
+    if (folder.isEmpty()) return;
+    QFile::copy(fileName, QStringLiteral("%1/%2-%3").arg(folder).arg(++count, 5, 10, QLatin1Char('0'))
+                              .arg(fileName.section('/', -1)));
 }
 
 } // namespace ov::fuzz

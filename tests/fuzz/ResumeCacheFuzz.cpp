@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::optional<ov::RefTime> at = cache.Find(movie, 0);
     FUZZ_CHECK(at && *at == 42 * second, "the saved position is not found");
+    ov::fuzz::KeepOutput(fileName);
     // Damaged files are kept aside: clear them so the next input starts alike.
     for (const QString& name : QDir(folder).entryList({"MediaCache.xml*"}, QDir::Files))
         QFile::remove(folder + name);
