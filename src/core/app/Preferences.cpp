@@ -21,11 +21,9 @@ QStringList PrepareLanguages(PlayerCore& w, const QString& folder, int& position
         position = 0;
         return {QStringLiteral("English")};
     }
-    languages->Scan(folder, QStringLiteral("*.lng"));
+    position = ActivateStoredLanguage(*languages, w.config->ovLang, folder);
     QStringList names;
     for (int i = 0; i < languages->Count(); ++i) names << languages->Name(i);
-    position = LanguagePosition(*languages, w.config->ovLang);
-    languages->Activate(languages->Id(position));
     return names;
 }
 

@@ -14,9 +14,11 @@ int LanguagePosition(const Languages& languages, int stored) {
     return stored > 0 && stored < languages.Count() ? stored : 0;
 }
 
-void ActivateStoredLanguage(Languages& languages, int stored) {
-    languages.Scan(LanguageFolder(), QStringLiteral("*.lng"));
-    languages.Activate(languages.Id(LanguagePosition(languages, stored)));
+int ActivateStoredLanguage(Languages& languages, int stored, const QString& folder) {
+    languages.Scan(folder.isEmpty() ? LanguageFolder() : folder, QStringLiteral("*.lng"));
+    const int position = LanguagePosition(languages, stored);
+    languages.Activate(languages.Id(position));
+    return position;
 }
 
 } // namespace ov

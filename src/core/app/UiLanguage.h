@@ -13,8 +13,8 @@ QString LanguageFolder();
 // built-in language (0) rather than nothing.
 int LanguagePosition(const Languages& languages, int stored);
 
-// Scans the language folder and activates the stored language, so the user's choice holds from
-// the first window on.
-void ActivateStoredLanguage(Languages& languages, int stored);
+// Scans the folder (the language folder when empty) and activates the stored language, so the
+// user's choice holds from the first window on. Returns the position activated.
+int ActivateStoredLanguage(Languages& languages, int stored, const QString& folder = {});
 
 } // namespace ov
